@@ -40,17 +40,22 @@ void ReadInput(const TAnimalInput& input, const TInputWidgetValue& widget, TVesk
 
 } // namespace
 
+TInputWidgetValue ShowInputText(const TAnimalInput& input, const TVeskDairy& model,
+                                char decimalSeparator) {
+    const long double value = InputValue(input, model);
+    TInputWidgetValue widget;
+    if (IsChoice(input))
+        widget.ItemIndex =
+            ClampRadioIndex(static_cast<long long>(value), static_cast<int>(input.Items.size()));
+    else
+        widget.Text = WriteNumericValue(value, input.Limits, decimalSeparator);
+    return widget;
+}
+
 TInputTexts ShowInputTexts(const TVeskDairy& model, char decimalSeparator) {
     TInputTexts inputs;
-    for (std::size_t i = 0; i < AnimalInputCount; ++i) {
-        const TAnimalInput& input = AnimalInputs[i];
-        const long double value = InputValue(input, model);
-        if (IsChoice(input))
-            inputs[i].ItemIndex = ClampRadioIndex(static_cast<long long>(value),
-                                                  static_cast<int>(input.Items.size()));
-        else
-            inputs[i].Text = WriteNumericValue(value, input.Limits, decimalSeparator);
-    }
+    for (std::size_t i = 0; i < AnimalInputCount; ++i)
+        inputs[i] = ShowInputText(AnimalInputs[i], model, decimalSeparator);
     return inputs;
 }
 

@@ -17,7 +17,10 @@ struct TInputWidgetValue {
 // The widgets of the animal page, in the order of AnimalInputs.
 using TInputTexts = std::array<TInputWidgetValue, AnimalInputCount>;
 
-// The inputs after the model was written into them (each value clamped and formatted).
+// The widget of the input after the model was written into it (the value clamped and formatted).
+TInputWidgetValue ShowInputText(const TAnimalInput& input, const TVeskDairy& model,
+                                char decimalSeparator);
+// The same for every input.
 TInputTexts ShowInputTexts(const TVeskDairy& model, char decimalSeparator);
 
 // Copies the inputs into the model in the order of the window's reading, only the fields read

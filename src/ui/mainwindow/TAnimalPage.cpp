@@ -1,10 +1,11 @@
 #include "ui/mainwindow/TAnimalPage.h"
 
-#include "model/InputRoundTrip.h"
+#include "model/AnimalInputs.h"
 #include "model/OfferedBand.h"
 #include "model/UVesk.h"
 #include "platform/number_text.h"
 #include "platform/regional.h"
+#include "ui/mainwindow/TInputWidgets.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/TNumericEdit.h"
@@ -12,7 +13,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QToolButton>
 
 #include <algorithm>
@@ -67,10 +67,6 @@ QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& caption,
     return group;
 }
 
-std::string Text(const TNumericEdit* input) {
-    return input->text().toStdString();
-}
-
 void SetTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Text, color);
@@ -79,7 +75,8 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 
 } // namespace
 
-TAnimalPage::TAnimalPage(TVeskDairy& dairy, QWidget* parent) : TTabSheet(parent), FDairy(dairy) {
+TAnimalPage::TAnimalPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent)
+    : TTabSheet(parent), FDairy(dairy), FInputs(inputs) {
     setObjectName(QStringLiteral("tsTipo"));
     CreateStateAndWeight();
     CreateIntakeGroup();
@@ -91,13 +88,12 @@ TAnimalPage::TAnimalPage(TVeskDairy& dairy, QWidget* parent) : TTabSheet(parent)
 
 TNumericEdit* TAnimalPage::AddInput(QWidget* parent, const char* name, QPoint at,
                                     long double initial) {
-    const std::size_t index = InputIndex(name);
-    auto* input = new TNumericEdit(AnimalInputs[index].Limits, parent);
+    auto* input = new TNumericEdit(InputNamed(name).Limits, parent);
     input->setObjectName(QLatin1String(name));
     input->setFont(SansFont(10, true));
     input->setGeometry(QRect(at, InputSize));
     input->SetValue(initial);
-    FInputs[index] = input;
+    FInputs.Add(input);
     return input;
 }
 
@@ -113,15 +109,14 @@ TNumericEdit* TAnimalPage::AddRow(QGroupBox* group, int labelWidth, int inputX, 
 }
 
 TRadioGroup* TAnimalPage::AddChoice(const char* name, int columns, const QRect& geometry) {
-    const std::size_t index = InputIndex(name);
-    const TAnimalInput& described = AnimalInputs[index];
+    const TAnimalInput& described = InputNamed(name);
     QStringList items;
     for (const std::string_view item : described.Items)
         items.append(Caption(item));
     auto* group = new TRadioGroup(Caption(described.Caption), items, columns, this);
     group->setObjectName(QLatin1String(name));
     group->setGeometry(geometry);
-    FInputs[index] = group;
+    FInputs.Add(group);
     return group;
 }
 
@@ -195,58 +190,33 @@ void TAnimalPage::CreateTemperatureAndCalving() {
 
 // The state switches the layout, the offered intake only recolours, any other input estimates.
 void TAnimalPage::ConnectInputs() {
-    for (QWidget* widget : FInputs) {
+    for (const TAnimalInput& input : AnimalInputs) {
+        QWidget* widget = FInputs.Widget(input.WidgetName);
+        if (!widget || !isAncestorOf(widget))
+            continue;
         if (auto* choice = qobject_cast<TRadioGroup*>(widget)) {
             const bool state = choice->objectName() == QLatin1String("rgTipo");
             ConnectReported(choice, &TRadioGroup::itemClicked, this,
                             state ? &TAnimalPage::rgTipoClick : &TAnimalPage::ilPesoChange);
         } else {
             auto* number = static_cast<TNumericEdit*>(widget);
-            const bool offered = number->objectName() == QLatin1String("ilCons");
             ConnectReported(number, &TNumericEdit::changed, this,
-                            offered ? &TAnimalPage::ilConsChange : &TAnimalPage::ilPesoChange);
+                            number == Offered() ? &TAnimalPage::ilConsChange
+                                                : &TAnimalPage::ilPesoChange);
         }
     }
     ConnectReported(this, &TTabSheet::shown, this, &TAnimalPage::ilPesoChange);
     ConnectReported(SpeedButton1, &QToolButton::clicked, this, &TAnimalPage::SpeedButton1Click);
 }
 
-void TAnimalPage::ReadInputs() {
-    TInputTexts inputs;
-    for (std::size_t i = 0; i < AnimalInputCount; ++i) {
-        if (const auto* choice = qobject_cast<const TRadioGroup*>(FInputs[i]))
-            inputs[i].ItemIndex = choice->ItemIndex();
-        else
-            inputs[i].Text = Text(static_cast<const TNumericEdit*>(FInputs[i]));
-    }
-    try {
-        ReadInputTexts(inputs, FDairy, Regional().DecimalSeparator);
-    } catch (const EConvertError&) {
-        QMessageBox::critical(window(), QStringLiteral("Error en entrada de datos"),
-                              QStringLiteral("Se encontró un cantidad no válida  en\n"
-                                             "alguno de los datos numéricos."));
-    }
-}
-
-// The change events of these writes find FUpdating set, so the model is neither read back
-// half-written nor estimated before every input holds its value.
-void TAnimalPage::ShowInputs() {
-    FUpdating = true;
-    for (std::size_t i = 0; i < AnimalInputCount; ++i) {
-        const long double value = InputValue(AnimalInputs[i], FDairy);
-        if (auto* choice = qobject_cast<TRadioGroup*>(FInputs[i]))
-            choice->SetItemIndex(ClampRadioIndex(static_cast<long long>(value), choice->Count()));
-        else
-            static_cast<TNumericEdit*>(FInputs[i])->SetValue(value);
-    }
-    FUpdating = false;
-    UpdateEstimate();
+TNumericEdit* TAnimalPage::Offered() const {
+    return static_cast<TNumericEdit*>(FInputs.Widget("ilCons"));
 }
 
 void TAnimalPage::UpdateEstimate() {
-    if (FUpdating)
+    if (FInputs.Updating())
         return;
-    ReadInputs();
+    FInputs.ReadInputs(window());
     FDairy.EstimateIntake();
     ShowEstimate();
 }
@@ -259,18 +229,17 @@ void TAnimalPage::ShowEstimate() {
 
 // Red while the offered intake lies outside about 85 % .. 105 % of the estimate.
 void TAnimalPage::CheckOffered() {
-    if (FUpdating || FDairy.ConsumoEstimado == 0)
+    if (FInputs.Updating() || FDairy.ConsumoEstimado == 0)
         return;
-    const auto* ilCons = static_cast<TNumericEdit*>(FInputs[InputIndex("ilCons")]);
-    const bool far = OfferedOutsideBand(FDairy.ConsumoEstimado, ilCons->Value());
-    SetTextColor(FInputs[InputIndex("ilCons")], far ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    const bool far = OfferedOutsideBand(FDairy.ConsumoEstimado, Offered()->Value());
+    SetTextColor(Offered(), far ? QColor(255, 0, 0) : QColor(0, 0, 0));
 }
 
 // Truncates to hundredths, so the offered intake can be one hundredth below the rounded label.
 void TAnimalPage::SpeedButton1Click() {
     const long double hundredths =
         std::trunc(static_cast<long double>(FDairy.ConsumoEstimado) * 100);
-    static_cast<TNumericEdit*>(FInputs[InputIndex("ilCons")])->SetValue(hundredths / 100);
+    Offered()->SetValue(hundredths / 100);
 }
 
 void TAnimalPage::ilPesoChange() {
@@ -281,19 +250,21 @@ void TAnimalPage::ilConsChange() {
     CheckOffered();
 }
 
-// An input that the selected state does not use is hidden with its group where the group holds
-// only such inputs, hidden where it is a group itself, and disabled otherwise. With no state
-// selected nothing changes.
+// An input of the page that the selected state does not use is hidden with its group where the
+// group holds only such inputs, hidden where it is a group itself, and disabled otherwise. With
+// no state selected nothing changes.
 void TAnimalPage::rgTipoClick() {
-    const int state = static_cast<TRadioGroup*>(FInputs[InputIndex("rgTipo")])->ItemIndex();
+    const int state = static_cast<TRadioGroup*>(FInputs.Widget("rgTipo"))->ItemIndex();
     if (state >= 0) {
-        for (std::size_t i = 0; i < AnimalInputCount; ++i) {
-            const bool used = HasState(AnimalInputs[i].UsedBy, state);
-            QWidget* widget = FInputs[i];
+        for (const TAnimalInput& input : AnimalInputs) {
+            QWidget* widget = FInputs.Widget(input.WidgetName);
+            if (!widget || !isAncestorOf(widget))
+                continue;
+            const bool used = HasState(input.UsedBy, state);
             auto* group = qobject_cast<QGroupBox*>(widget->parentWidget());
             if (std::find(FStateGroups.begin(), FStateGroups.end(), group) != FStateGroups.end())
                 group->setVisible(used);
-            else if (IsChoice(AnimalInputs[i]))
+            else if (IsChoice(input))
                 widget->setVisible(used);
             else
                 widget->setEnabled(used);

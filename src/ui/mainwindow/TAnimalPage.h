@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/AnimalInputs.h"
 #include "ui/widgets/TTabSheet.h"
 
 #include <array>
@@ -8,6 +7,7 @@
 class QGroupBox;
 class QLabel;
 class QToolButton;
+class TInputWidgets;
 class TNumericEdit;
 class TRadioGroup;
 class TVeskDairy;
@@ -18,13 +18,9 @@ class TAnimalPage : public TTabSheet {
     Q_OBJECT
 
 public:
-    // The page reads into and shows from dairy, which outlives it.
-    TAnimalPage(TVeskDairy& dairy, QWidget* parent);
+    // The page estimates with dairy and gives its widgets to inputs; both outlive it.
+    TAnimalPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent);
 
-    // Inputs to model; a conversion error is reported in its own box and stops the copy.
-    void ReadInputs();
-    // Model to inputs, then one estimate.
-    void ShowInputs();
     // Reads the inputs, estimates the intake, shows it and recolours the offered intake.
     void UpdateEstimate();
     // Colours the offered intake red when it lies too far from the estimate.
@@ -50,12 +46,10 @@ private:
     void ilConsChange();
     void SpeedButton1Click();
 
+    TNumericEdit* Offered() const;
+
     TVeskDairy& FDairy;
-    // Set while ShowInputs fills the inputs: their change events then neither read nor estimate.
-    bool FUpdating = false;
-    // The widget of each input, in the order of AnimalInputs: a TRadioGroup for a choice, a
-    // TNumericEdit for a number.
-    std::array<QWidget*, AnimalInputCount> FInputs{};
+    TInputWidgets& FInputs;
     // The groups that a state shows or hides as a whole.
     std::array<QGroupBox*, 3> FStateGroups{};
     QLabel* ilEst = nullptr;

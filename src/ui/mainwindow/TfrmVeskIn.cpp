@@ -202,7 +202,7 @@ void TfrmVeskIn::CreatePages() {
         "padding: 1px 8px; }"
         "QTabBar::tab:hover { border-color: palette(mid); background: palette(light); }"
         "QTabBar::tab:selected { border-color: palette(dark); background: palette(midlight); }"));
-    tsTipo = new TAnimalPage(*FDairy, pc);
+    tsTipo = new TAnimalPage(*FDairy, FInputs, pc);
     pc->addTab(tsTipo, ImageListIcon(iiModel), QStringLiteral("Modelo"));
     tsRes =
         new TReportPage({RichEditBold1, RichEditItalic1, FontEdit1, FilePrintSetup1, acPrt}, pc);

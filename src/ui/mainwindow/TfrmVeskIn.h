@@ -2,6 +2,7 @@
 
 #include "model/UVesk.h"
 #include "ui/mainwindow/SheetOpener.h"
+#include "ui/mainwindow/TInputWidgets.h"
 #include "ui/mainwindow/TRestrictionsTable.h"
 #include "ui/widgets/ImageList.h"
 
@@ -75,6 +76,8 @@ private:
     void acLoteExecute();
 
     std::unique_ptr<TVeskDairy> FDairy;
+    // The widgets of the animal's inputs, on whichever page.
+    TInputWidgets FInputs{*FDairy};
     bool FCalculado = false;
     std::string FModelDir;
     // The open dialogs' initial folder; Qt's own choice while empty.

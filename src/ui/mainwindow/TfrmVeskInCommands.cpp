@@ -25,11 +25,13 @@
 #include <stdexcept>
 
 void TfrmVeskIn::ReadInputs() {
-    tsTipo->ReadInputs();
+    FInputs.ReadInputs(this);
 }
 
+// One estimate, once every input holds the model's value.
 void TfrmVeskIn::ShowInputs() {
-    tsTipo->ShowInputs();
+    FInputs.ShowInputs();
+    tsTipo->UpdateEstimate();
 }
 
 // A failing step ends the command there: the report, the page and the table keep what they
