@@ -58,7 +58,7 @@ TEST_P(HerdHeader, NamesTheColumnsOrIsRefused) {
 
 const std::string NoKey = "no es una tabla de lote, su cabecera no tiene ninguna de las columnas "
                           "Tipo, Consumo, Peso, Lactacion, Leche, Grasa, Proteina, DIM, "
-                          "Temperatura, GDP, ADG, Freshenning.";
+                          "Temperatura, GDP, ADG, Freshenning, CondicionCorporal, PesoAdulto.";
 
 const THeaderCase HeaderCases[] = {
     {"Semicolon", "Peso;Leche\n", ';', {}, ""},
@@ -168,6 +168,15 @@ const TCellCase CellCases[] = {
          m.Freshenning = 10;
      },
      "", ""},
+    {"NASEMKeys", "Tipo;condicioncorporal;PesoAdulto\n2;3,25;650\n", ',',
+     [](TVeskDairy& m) {
+         m.Tipo = 2;
+         m.CondicionCorporal = 3.25f;
+         m.PesoAdulto = 650;
+     },
+     "", ""},
+    {"BadNASEMKey", "Nombre;PesoAdulto\nA;setecientos\n", '.', NoChange,
+     "Línea 2, columna PesoAdulto: «setecientos» no es un número.", "A"},
     {"HexadecimalWholeNumbers", "DIM;Lactacion;Freshenning\n0x1F;$2;-12\n", '.',
      [](TVeskDairy& m) {
          m.DIM = 31;
@@ -249,9 +258,10 @@ TEST(HerdRows, EachRowStartsFromTheDefaults) {
 }
 
 TEST(HerdTemplate, HoldsTheDefaultAnimalOfTheWindow) {
-    EXPECT_EQ(HerdTemplate('.'),
-              "Tipo,Consumo,Peso,Lactacion,Leche,Grasa,Proteina,DIM,Temperatura,GDP,ADG,"
-              "Freshenning\n0,10,450,1,10,3.5,3.2,60,20,0,0,0\n");
+    EXPECT_EQ(
+        HerdTemplate('.'),
+        "Tipo,Consumo,Peso,Lactacion,Leche,Grasa,Proteina,DIM,Temperatura,GDP,ADG,"
+        "Freshenning,CondicionCorporal,PesoAdulto\n0,10,450,1,10,3.5,3.2,60,20,0,0,0,3,700\n");
     for (const char separator : {'.', ','}) {
         std::istringstream in(HerdTemplate(separator));
         THerdReader reader(in, "plantilla", separator);
@@ -264,7 +274,7 @@ TEST(HerdTemplate, HoldsTheDefaultAnimalOfTheWindow) {
         ExpectInputs(animals[0].Model, expected);
     }
     EXPECT_EQ(HerdTemplate(',').substr(HerdTemplate(',').find('\n')),
-              "\n0;10;450;1;10;3,5;3,2;60;20;0;0;0\n");
+              "\n0;10;450;1;10;3,5;3,2;60;20;0;0;0;3;700\n");
 }
 
 } // namespace

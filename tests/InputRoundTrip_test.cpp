@@ -32,6 +32,8 @@ TEST(InputRoundTrip, DefaultAnimalShowsClampedDaysInMilk) {
     EXPECT_EQ(Widget(inputs, "ilGDP").Text, "0.00");
     EXPECT_EQ(Widget(inputs, "ilADG").Text, "0.00");
     EXPECT_EQ(Widget(inputs, "sePF").Text, "0");
+    EXPECT_EQ(Widget(inputs, "ilCondicionCorporal").Text, "3.00");
+    EXPECT_EQ(Widget(inputs, "ilPesoAdulto").Text, "700");
 
     RoundTripInputs(model, '.');
     EXPECT_EQ(model.DIM, 52);
@@ -46,6 +48,7 @@ protected:
     void SetUp() override {
         FModel.Peso = FModel.Consumo = FModel.Leche = FModel.Grasa = -1;
         FModel.Proteina = FModel.Temperatura = FModel.GDP = FModel.ADG = -1;
+        FModel.CondicionCorporal = FModel.PesoAdulto = -1;
         FModel.DIM = FModel.Freshenning = FModel.Lactacion = -99;
         Widget(FInputs, "rgTipo").ItemIndex = 0;
         Widget(FInputs, "rgLact").ItemIndex = 1;
@@ -58,7 +61,9 @@ protected:
                                          {"ilGDP", "0.75"},
                                          {"ilADG", "0.5"},
                                          {"ilTemp", "-5"},
-                                         {"sePF", "20"}})
+                                         {"sePF", "20"},
+                                         {"ilCondicionCorporal", "3.25"},
+                                         {"ilPesoAdulto", "650"}})
             Widget(FInputs, name).Text = text;
     }
 
@@ -81,6 +86,8 @@ TEST_F(ReadInputTextsTest, LactatingCowReadsMilkRowsAndGain) {
     EXPECT_EQ(FModel.GDP, 0.75f);
     EXPECT_EQ(FModel.ADG, -1.0f);
     EXPECT_EQ(FModel.Freshenning, -99);
+    EXPECT_EQ(FModel.CondicionCorporal, 3.25f);
+    EXPECT_EQ(FModel.PesoAdulto, -1.0f);
 }
 
 class OtherStateTest : public ReadInputTextsTest, public testing::WithParamInterface<int> {};
@@ -99,6 +106,9 @@ TEST_P(OtherStateTest, ReadsGainsAndDaysToCalving) {
     EXPECT_EQ(FModel.Proteina, -1.0f);
     EXPECT_EQ(FModel.DIM, -99);
     EXPECT_EQ(FModel.Temperatura, -1.0f);
+    // The condition score is read for a lactating cow only, the mature weight for a heifer.
+    EXPECT_EQ(FModel.CondicionCorporal, -1.0f);
+    EXPECT_EQ(FModel.PesoAdulto, GetParam() == 1 ? -1.0f : 650.0f);
 }
 
 // -1 is a group with nothing selected: it stores 255.
@@ -180,5 +190,40 @@ TEST(InputRoundTrip, ValuesComeBackClampedAndRounded) {
     EXPECT_EQ(model.Grasa, 3.46f);
     EXPECT_EQ(model.Peso, 450.0f);
 }
+
+struct TNASEMInputCase {
+    int Tipo;
+    float Condition;
+    float Adult;
+    float ConditionReadBack;
+    float AdultReadBack;
+};
+
+void PrintTo(const TNASEMInputCase& c, std::ostream* os) {
+    *os << int(c.Tipo) << " " << c.Condition << " " << c.Adult;
+}
+
+class NASEMInputRoundTrip : public testing::TestWithParam<TNASEMInputCase> {};
+
+// Each comes back within its limits, with its decimals, in the state that reads it; another state
+// keeps what the model holds.
+TEST_P(NASEMInputRoundTrip, ClampsInTheStateThatReadsIt) {
+    const TNASEMInputCase& c = GetParam();
+    TVeskDairy model;
+    SetDefaultAnimal(model);
+    model.Tipo = static_cast<uint8_t>(c.Tipo);
+    model.CondicionCorporal = c.Condition;
+    model.PesoAdulto = c.Adult;
+    RoundTripInputs(model, ',');
+    EXPECT_EQ(model.CondicionCorporal, c.ConditionReadBack);
+    EXPECT_EQ(model.PesoAdulto, c.AdultReadBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NASEMInputRoundTrip,
+    testing::Values(TNASEMInputCase{0, 0.5f, 250, 1, 250}, TNASEMInputCase{0, 6, 1200, 5, 1200},
+                    TNASEMInputCase{0, 3.333f, 0, 3.33f, 0}, TNASEMInputCase{2, 0, 250, 0, 300},
+                    TNASEMInputCase{2, 7, 1200, 7, 1000}, TNASEMInputCase{2, 3, 655.5f, 3, 656},
+                    TNASEMInputCase{1, 0, 0, 0, 0}));
 
 } // namespace

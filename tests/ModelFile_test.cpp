@@ -63,6 +63,8 @@ TVeskDairy Defaults() {
     m.GDP = 0;
     m.ADG = 0;
     m.Freshenning = 0;
+    m.CondicionCorporal = 3;
+    m.PesoAdulto = 700;
     return m;
 }
 
@@ -86,13 +88,15 @@ TEST_P(ModelFileRoundTrip, EveryKeyReadsBackAsSaved) {
 
 INSTANTIATE_TEST_SUITE_P(Separators, ModelFileRoundTrip, testing::Values('.', ','));
 
-TEST_F(ModelFile, NewFileHoldsTheTwelveKeysInOrder) {
+// The twelve keys of Vesk's own estimate as they always were, then the two of the NASEM intake.
+TEST_F(ModelFile, NewFileHoldsTheKeysInOrder) {
     SaveModel(FPath, FirstAnimal(), ',');
     EXPECT_EQ(Contents(),
               "[Data]\r\nTipo=2\r\nConsumo=18,2999992370605\r\nPeso=612,700012207031\r\n"
               "Lactacion=2\r\nLeche=31,3999996185303\r\nGrasa=3,20000004768372\r\n"
               "Proteina=3,04999995231628\r\nDIM=145\r\nTemperatura=20,5\r\n"
-              "GDP=0,25\r\nADG=9,99999974737875E-5\r\nFreshenning=-5\r\n");
+              "GDP=0,25\r\nADG=9,99999974737875E-5\r\nFreshenning=-5\r\n"
+              "CondicionCorporal=3,75\r\nPesoAdulto=680\r\n");
 }
 
 struct TLoadCase {
@@ -146,6 +150,14 @@ const TLoadCase LoadCases[] = {
      }},
     {"HandEditedFile", "; vaca de prueba\n[otra]\nPeso=1\n\n[DATA]\n  peso = \"500\" \n;Leche=1\n",
      [](TVeskDairy& m) { m.Peso = 500; }},
+    {"NASEMKeys", "[Data]\r\nTipo=2\r\nCondicionCorporal=2.25\r\npesoadulto=640.5\r\n",
+     [](TVeskDairy& m) {
+         m.Tipo = 2;
+         m.CondicionCorporal = 2.25f;
+         m.PesoAdulto = 640.5f;
+     }},
+    {"NASEMKeysThatDoNotParse", "[Data]\r\nCondicionCorporal=tres\r\nPesoAdulto=\r\n",
+     [](TVeskDairy&) {}},
     {"RealNearestSingle", "[Data]\r\nGrasa=3.2\r\nTemperatura=20.5\r\n",
      [](TVeskDairy& m) {
          m.Grasa = 3.2f;
@@ -179,7 +191,8 @@ TEST_F(ModelFile, SaveKeepsWhatWasAddedByHand) {
                           "Consumo=18.2999992370605\r\nLactacion=2\r\nLeche=31.3999996185303\r\n"
                           "Grasa=3.20000004768372\r\nProteina=3.04999995231628\r\nDIM=145\r\n"
                           "Temperatura=20.5\r\nGDP=0.25\r\nADG=9.99999974737875E-5\r\n"
-                          "Freshenning=-5\r\n\r\n[Otra]\r\nx=1\r\n");
+                          "Freshenning=-5\r\nCondicionCorporal=3.75\r\nPesoAdulto=680\r\n"
+                          "\r\n[Otra]\r\nx=1\r\n");
 }
 
 TEST_F(ModelFile, SavingTwiceKeepsTheSecondValues) {

@@ -242,6 +242,8 @@ TEST_F(TfrmVeskInTest, LoadingWritesEveryInputBeforeItsOneEstimate) {
     model.Consumo = 20;
     model.Peso = 600;
     model.Freshenning = 30;
+    model.CondicionCorporal = 3.5f;
+    model.PesoAdulto = 650;
     TTempFolder folder("load");
     const std::string file = folder.Path() + "/Vaca.VM2";
     SaveModel(file, model, '.');

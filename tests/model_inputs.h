@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-// Compares the twelve inputs of two models, reals bit for bit.
+// Compares the inputs of two models, reals bit for bit.
 inline void ExpectInputs(const TVeskDairy& actual, const TVeskDairy& expected) {
     auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     EXPECT_EQ(actual.Tipo, expected.Tipo);
@@ -21,4 +21,6 @@ inline void ExpectInputs(const TVeskDairy& actual, const TVeskDairy& expected) {
     EXPECT_PRED2(same, actual.GDP, expected.GDP);
     EXPECT_PRED2(same, actual.ADG, expected.ADG);
     EXPECT_EQ(actual.Freshenning, expected.Freshenning);
+    EXPECT_PRED2(same, actual.CondicionCorporal, expected.CondicionCorporal);
+    EXPECT_PRED2(same, actual.PesoAdulto, expected.PesoAdulto);
 }

@@ -2,7 +2,7 @@
 
 #include "model/UVesk.h"
 
-// Two animals that differ in each of the twelve inputs of a model file; the first differs from
+// Two animals that differ in each of the inputs of a model file; the first differs from
 // the load defaults in each of them too, so that a key that is not read shows.
 inline TVeskDairy FirstAnimal() {
     TVeskDairy m;
@@ -18,6 +18,8 @@ inline TVeskDairy FirstAnimal() {
     m.GDP = 0.25f;
     m.ADG = 1e-4f;
     m.Freshenning = -5;
+    m.CondicionCorporal = 3.75f;
+    m.PesoAdulto = 680;
     return m;
 }
 
@@ -35,5 +37,7 @@ inline TVeskDairy SecondAnimal() {
     m.GDP = 0.8f;
     m.ADG = 0.7f;
     m.Freshenning = 120;
+    m.CondicionCorporal = 2.5f;
+    m.PesoAdulto = 750;
     return m;
 }

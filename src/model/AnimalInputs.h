@@ -60,8 +60,9 @@ inline constexpr std::array<std::string_view, 3> TipoItems{"Vaca en producción"
 inline constexpr std::array<std::string_view, 3> LactacionItems{"Primera lactación",
                                                                 "Segunda lactación", "De 3 a más"};
 
-// The inputs of an animal in the order in which model files write their keys.
-inline constexpr std::array<TAnimalInput, 12> AnimalInputs{{
+// The inputs of an animal in the order in which model files write their keys: the twelve of
+// Vesk's own estimate, then the two that only the NASEM 2021 intake reads.
+inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
     {"Tipo",
      &TVeskDairy::Tipo,
      0,
@@ -206,6 +207,30 @@ inline constexpr std::array<TAnimalInput, 12> AnimalInputs{{
      "sePF",
      ForSeca | ForVaquilla,
      ForSeca},
+    {"CondicionCorporal",
+     &TVeskDairy::CondicionCorporal,
+     3,
+     3,
+     {TValueType::vtFloat, 1, 5, 0.25L, 2},
+     {},
+     "Condición corporal",
+     "",
+     "Condición corporal",
+     "ilCondicionCorporal",
+     ForProduccion,
+     ForProduccion},
+    {"PesoAdulto",
+     &TVeskDairy::PesoAdulto,
+     700,
+     700,
+     {TValueType::vtInteger, 300, 1000, 10, 0},
+     {},
+     "Peso adulto",
+     "Kgs.",
+     "Peso adulto",
+     "ilPesoAdulto",
+     ForVaquilla,
+     ForVaquilla},
 }};
 
 inline constexpr std::size_t AnimalInputCount = AnimalInputs.size();

@@ -9,15 +9,15 @@
 #include "model/FloatError.h"
 #include "model/UVesk.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
 
 bool SameInputs(const TVeskDairy& a, const TVeskDairy& b) {
-    return a.Tipo == b.Tipo && a.Peso == b.Peso && a.Lactacion == b.Lactacion &&
-           a.Leche == b.Leche && a.Grasa == b.Grasa && a.Proteina == b.Proteina && a.DIM == b.DIM &&
-           a.Temperatura == b.Temperatura && a.GDP == b.GDP && a.ADG == b.ADG &&
-           a.Freshenning == b.Freshenning && a.Consumo == b.Consumo;
+    return std::all_of(AnimalInputs.begin(), AnimalInputs.end(), [&](const TAnimalInput& input) {
+        return InputValue(input, a) == InputValue(input, b);
+    });
 }
 
 } // namespace

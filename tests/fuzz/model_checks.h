@@ -1,15 +1,14 @@
 #pragma once
 
+#include "model/AnimalInputs.h"
 #include "model/UVesk.h"
 
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 // Whether every real input of the model is finite, as reading a file must leave it.
 inline bool FiniteReals(const TVeskDairy& m) {
-    for (const float value :
-         {m.Peso, m.Leche, m.Grasa, m.Proteina, m.Temperatura, m.GDP, m.ADG, m.Consumo})
-        if (!std::isfinite(value))
-            return false;
-    return true;
+    return std::all_of(AnimalInputs.begin(), AnimalInputs.end(), [&](const TAnimalInput& input) {
+        return std::isfinite(InputValue(input, m));
+    });
 }
