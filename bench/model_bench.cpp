@@ -1,3 +1,4 @@
+#include "model/IntakeCurve.h"
 #include "model/UVesk.h"
 
 #include <benchmark/benchmark.h>
@@ -48,6 +49,13 @@ void BM_EstimateIntakeNASEM(benchmark::State& state) {
     }
 }
 
+// Both intakes at every point of the state's chart, as the chart page computes them.
+void BM_IntakeCurve(benchmark::State& state) {
+    const TVeskDairy model = Animal(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IntakeCurve(model));
+}
+
 // Medians over repetitions, as the other programs on the machine make single runs noisy.
 BENCHMARK(BM_Calculate)->ArgName("Tipo")->DenseRange(0, 2)->Repetitions(10)->ReportAggregatesOnly();
 BENCHMARK(BM_EstimateIntake)
@@ -58,6 +66,12 @@ BENCHMARK(BM_EstimateIntake)
 BENCHMARK(BM_EstimateIntakeNASEM)
     ->ArgName("Tipo")
     ->DenseRange(0, 2)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_IntakeCurve)
+    ->ArgName("Tipo")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly();
 

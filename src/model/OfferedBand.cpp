@@ -3,6 +3,17 @@
 #include "model/Extended.h"
 #include "model/FloatError.h"
 
+#include <algorithm>
+
+namespace {
+
+// The largest deviations that keep the offered intake within the band: offered below the
+// estimate, and offered above it.
+constexpr long double MostBelow = 0.15L;
+constexpr long double MostAbove = 0.05L;
+
+} // namespace
+
 bool OfferedOutsideBand(float estimate, long double offered) {
     const long double wide = estimate;
     float deviation;
@@ -11,5 +22,11 @@ bool OfferedOutsideBand(float estimate, long double offered) {
     } catch (const EMathError&) {
         deviation = 1;
     }
-    return deviation < -0.05L || deviation > 0.15L;
+    return deviation < -MostAbove || deviation > MostBelow;
+}
+
+TOfferedBand OfferedBandAround(double estimate) {
+    const double below = estimate * static_cast<double>(1 - MostBelow);
+    const double above = estimate * static_cast<double>(1 + MostAbove);
+    return {std::min(below, above), std::max(below, above)};
 }
