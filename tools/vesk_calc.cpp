@@ -1,6 +1,7 @@
-// vesk-calc: the report of each animal on standard output, as the window calculates it, or the
-// limits table of a herd.
+// vesk-calc: the report of each animal on standard output, as the window calculates it, the data
+// of an animal's intake chart, or the limits table of a herd.
 
+#include "exchange/CurveCsv.h"
 #include "exchange/HerdCsv.h"
 #include "exchange/HerdLimits.h"
 #include "exchange/HerdTable.h"
@@ -8,6 +9,7 @@
 #include "exchange/ModelFile.h"
 #include "model/AnimalInputs.h"
 #include "model/InputRoundTrip.h"
+#include "model/IntakeCurve.h"
 #include "model/ReportText.h"
 #include "model/UVesk.h"
 #include "platform/error_text.h"
@@ -29,10 +31,13 @@ namespace {
 
 constexpr std::string_view Usage =
     "Uso: vesk-calc [--raw] [--decimal-separator C] [ARCHIVO...]\n"
+    "     vesk-calc --curve [--raw] [--decimal-separator C] [ARCHIVO]\n"
     "     vesk-calc --herd TABLA [--xlsx LIBRO] [--raw] [--decimal-separator C]\n"
     "     vesk-calc --herd-template [--decimal-separator C]\n"
     "Calcula el animal por omisión, o el de cada archivo de modelo ARCHIVO, e imprime los\n"
     "informes uno tras otro, separados por una línea con solo un salto de página.\n"
+    "Con --curve imprime en CSV los datos del gráfico del animal: el eje de su estado, el\n"
+    "consumo estimado y el consumo NASEM 2021 en cada punto.\n"
     "Con --herd calcula cada animal de la tabla de lote TABLA (CSV; \"-\" lee la entrada\n"
     "estándar) y escribe una fila de límites por animal, en CSV en la salida estándar o,\n"
     "con --xlsx, en la hoja \"Lote\" del libro LIBRO.\n"
@@ -50,6 +55,7 @@ struct TOptions {
     std::optional<std::string> Herd;
     std::optional<std::string> Xlsx;
     bool HerdTemplate = false;
+    bool Curve = false;
 };
 
 // One printable ASCII character that cannot be read as part of a number otherwise.
@@ -62,9 +68,12 @@ bool IsSeparator(std::string_view text) {
            c != 'E';
 }
 
-// Model files, a herd and the template each take their own arguments; a workbook never goes to
-// standard output.
+// Model files, a curve, a herd and the template each take their own arguments; a workbook never
+// goes to standard output.
 bool Consistent(const TOptions& options) {
+    if (options.Curve) {
+        return !options.HerdTemplate && !options.Herd && !options.Xlsx && options.Files.size() <= 1;
+    }
     if (options.HerdTemplate) {
         return !options.Herd && !options.Xlsx && !options.Raw && options.Files.empty();
     }
@@ -93,6 +102,8 @@ std::optional<TOptions> ParseArguments(int argc, char** argv) {
             value = argv[++i];
         } else if (argument == "--herd-template") {
             options.HerdTemplate = true;
+        } else if (argument == "--curve") {
+            options.Curve = true;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return std::nullopt;
         } else {
@@ -105,10 +116,10 @@ std::optional<TOptions> ParseArguments(int argc, char** argv) {
     return options;
 }
 
-// The report text of the model file (or of the default animal when file is null), calculated
-// from a copy of named, which holds the records of the names file.
-std::string Report(const TVeskDairy& named, const TOptions& options, const std::string* file,
-                   char decimalSeparator) {
+// The animal of the model file (or the default animal when file is null) in a copy of named,
+// which holds the records of the names file; through the window's inputs unless raw.
+TVeskDairy Animal(const TVeskDairy& named, const TOptions& options, const std::string* file,
+                  char decimalSeparator) {
     TVeskDairy model = named;
     if (file) {
         // The window loads a missing file as all defaults; on the command line a mistyped name
@@ -124,6 +135,13 @@ std::string Report(const TVeskDairy& named, const TOptions& options, const std::
     if (!options.Raw) {
         RoundTripInputs(model, decimalSeparator);
     }
+    return model;
+}
+
+// The report text of the model file, or of the default animal when file is null.
+std::string Report(const TVeskDairy& named, const TOptions& options, const std::string* file,
+                   char decimalSeparator) {
+    TVeskDairy model = Animal(named, options, file, decimalSeparator);
     model.Calculate();
     std::string text;
     for (const std::string& line : ReportLines(model, decimalSeparator)) {
@@ -188,6 +206,25 @@ int ManyReports(const TVeskDairy& named, const TOptions& options, char decimalSe
         }
     }
     return Write(text) ? exitCode : 1;
+}
+
+// The chart's data of the animal of --curve; a state without formulas has no chart.
+int Curve(const TVeskDairy& named, const TOptions& options, char decimalSeparator) {
+    std::string text;
+    try {
+        const TVeskDairy model = Animal(
+            named, options, options.Files.empty() ? nullptr : &options.Files[0], decimalSeparator);
+        const std::optional<TIntakeCurve> curve = IntakeCurve(model);
+        if (!curve) {
+            throw std::runtime_error("El estado productivo " + std::to_string(model.Tipo) +
+                                     " no tiene gráfico");
+        }
+        text = CurveCsv(*curve, decimalSeparator);
+    } catch (const std::exception& error) {
+        std::cerr << ErrorReportText(error.what()) << '\n';
+        return 1;
+    }
+    return Write(text) ? 0 : 1;
 }
 
 // The limits table into the workbook of --xlsx, whole or not at all.
@@ -268,6 +305,9 @@ int main(int argc, char** argv) {
     const TVeskDairy named(ProgramFile());
     if (options->Herd) {
         return Herd(named, *options, decimalSeparator);
+    }
+    if (options->Curve) {
+        return Curve(named, *options, decimalSeparator);
     }
     return options->Files.size() > 1 ? ManyReports(named, *options, decimalSeparator)
                                      : OneReport(named, *options, decimalSeparator);

@@ -38,7 +38,7 @@ std::array<std::string, HerdColumns> HerdTitles(const TVeskDairy& named) {
     titles[0] = "Nombre";
     titles[1] = "Estado";
     titles[2] = InputNamed("ilCons").ShortCaption;
-    titles[3] = "Consumo estimado";
+    titles[3] = EstimateTitle;
     std::size_t column = 4;
     for (const TRestrictionSlot& slot : RestrictionOrder) {
         const std::string& name = (named.*slot.Record).Nombre;

@@ -78,6 +78,12 @@ private:
     void CalcLimits();
 };
 
+// How tables title Vesk's estimate and the NASEM 2021 intake, and what they say in place of the
+// NASEM value when the inputs lie outside the state's equation.
+inline constexpr std::string_view EstimateTitle = "Consumo estimado";
+inline constexpr std::string_view NASEMTitle = "Consumo NASEM 2021";
+inline constexpr std::string_view NASEMOutsideDomain = "Fuera del dominio de la ecuación NASEM";
+
 // The names file of a program: its path with the extension replaced by ".ini".
 std::string NamesFilePath(const std::string& programFile);
 
