@@ -2,7 +2,7 @@
 # each installed tree is a working program folder with its desktop metadata and icons, and that
 # nothing in it is writable by others.
 # Run as: cmake -DVESK_BINARY_DIR=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=...
-#         -P install_test.cmake
+#         [-DVESK_CHART_MODULE=<the chart module's file name>] -P install_test.cmake
 
 set(expected_tree
     bin/vesk
@@ -19,6 +19,9 @@ set(expected_tree
 foreach(size 16 22 24 32 48 64 128 256 512)
     list(APPEND expected_tree share/icons/hicolor/${size}x${size}/apps/vesk.png)
 endforeach()
+if(VESK_CHART_MODULE)
+    list(APPEND expected_tree lib/vesk/${VESK_CHART_MODULE})
+endif()
 
 list(SORT expected_tree)
 

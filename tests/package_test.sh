@@ -4,7 +4,8 @@
 # vesk-calc, the MIME type, and the window started from that root, read-only and writable, with a
 # home of its own: the start-up makes the model folder, a save lands there, the file named on the
 # command line is the model shown.
-# Run as: package_test.sh BUILD_DIR VERSION. Gives 77 (skipped) when this machine can make the
+# Run as: package_test.sh BUILD_DIR VERSION [CHART_MODULE], the last the file name of the chart
+# module in a build that has one. Gives 77 (skipped) when this machine can make the
 # root neither read-only nor run the window as a user who cannot write it.
 set -euo pipefail
 
@@ -64,6 +65,7 @@ fi
 
 build=$1
 version=$2
+chart_module=${3-}
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -85,6 +87,7 @@ expected=$(
         echo "lrwxrwxrwx root/root ./usr/bin/vesk-calc -> ../lib/vesk/vesk-calc"
         echo "-rwxr-xr-x root/root ./usr/lib/vesk/vesk"
         echo "-rwxr-xr-x root/root ./usr/lib/vesk/vesk-calc"
+        [ -z "$chart_module" ] || echo "-rw-r--r-- root/root ./usr/lib/vesk/$chart_module"
         for file in lib/vesk/vesk-calc.ini lib/vesk/vesk.ini share/applications/vesk.desktop \
             share/doc/vesk/copyright share/icons/hicolor/scalable/apps/vesk.svg \
             share/metainfo/vesk.metainfo.xml share/mime/packages/vesk.xml; do
@@ -103,11 +106,15 @@ folders=$(awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")' <<<"$cont
 [ -z "$folders" ] || fail "folders with other modes or owners:
 $folders"
 
-# Depends: the linked libraries as shlibdeps found them, each with its version; the library
-# opened at run time, from its shlibs entry; the fonts.
+# Depends: the linked libraries as shlibdeps found them, each with its version, Qt Charts and Qt
+# SVG from the chart module; the library opened at run time, from its shlibs entry; the fonts.
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort | tr '\n' ' ')
-[[ "$names" =~ ^fonts-liberation2\ libc6\ libgcc-s1\ libqt6core6\ libqt6gui6\ libqt6printsupport6\ libqt6widgets6\ libstdc\+\+6\ libxlsxwriter[0-9]+\ $ ]] ||
+charts=""
+[ -z "$chart_module" ] || charts="libqt6charts6\ "
+svg=""
+[ -z "$chart_module" ] || svg="libqt6svg6\ "
+[[ "$names" =~ ^fonts-liberation2\ libc6\ libgcc-s1\ ${charts}libqt6core6\ libqt6gui6\ libqt6printsupport6\ ${svg}libqt6widgets6\ libstdc\+\+6\ libxlsxwriter[0-9]+\ $ ]] ||
     fail "Depends names $names"
 unversioned=$(tr ',' '\n' <<<"$depends" | grep -v -e '(>= ' -e fonts-liberation2 || true)
 [ -z "$unversioned" ] || fail "Depends without a version: $unversioned"

@@ -28,7 +28,7 @@ struct TRowColumns {
 
 constexpr TRowColumns WideGroup{160, 176};
 constexpr TRowColumns NarrowGroup{112, 122};
-constexpr QSize InputSize(89, 24);
+constexpr int InputWidth = 89;
 
 QString Caption(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -50,13 +50,6 @@ QLabel* AddLabel(QWidget* parent, const QString& caption, const QRect& geometry)
     label->setWordWrap(true);
     label->setGeometry(geometry);
     return label;
-}
-
-// A screen reader names the input after its label as shown and reads its unit as its
-// description; binding the label instead would give it an access letter.
-void NameAfterLabel(TNumericEdit* input, const TAnimalInput& described) {
-    input->setAccessibleName(Caption(described.Caption).remove(u'&'));
-    input->setAccessibleDescription(Caption(described.Unit));
 }
 
 QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& caption,
@@ -88,12 +81,9 @@ TAnimalPage::TAnimalPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* pare
 
 TNumericEdit* TAnimalPage::AddInput(QWidget* parent, const char* name, QPoint at,
                                     long double initial) {
-    auto* input = new TNumericEdit(InputNamed(name).Limits, parent);
-    input->setObjectName(QLatin1String(name));
-    input->setFont(SansFont(10, true));
-    input->setGeometry(QRect(at, InputSize));
+    TNumericEdit* input = FInputs.CreateNumber(name, parent);
+    input->move(at);
     input->SetValue(initial);
-    FInputs.Add(input);
     return input;
 }
 
@@ -102,10 +92,8 @@ TNumericEdit* TAnimalPage::AddRow(QGroupBox* group, int labelWidth, int inputX, 
     const TAnimalInput& described = InputNamed(name);
     AddLabel(group, Caption(described.Caption), QRect(8, y - 6, labelWidth, 36));
     if (!described.Unit.empty())
-        AddLabel(group, Caption(described.Unit), QRect(inputX + InputSize.width() + 4, y, 44, 24));
-    TNumericEdit* input = AddInput(group, name, QPoint(inputX, y), initial);
-    NameAfterLabel(input, described);
-    return input;
+        AddLabel(group, Caption(described.Unit), QRect(inputX + InputWidth + 4, y, 44, 24));
+    return AddInput(group, name, QPoint(inputX, y), initial);
 }
 
 TRadioGroup* TAnimalPage::AddChoice(const char* name, int columns, const QRect& geometry) {
@@ -124,9 +112,8 @@ void TAnimalPage::CreateStateAndWeight() {
     AddChoice("rgTipo", 3, QRect(8, 8, 593, 41));
     const TAnimalInput& weight = InputNamed("ilPeso");
     AddLabel(this, Caption(weight.Caption), QRect(16, 78, 180, 16));
-    TNumericEdit* ilPeso = AddInput(this, "ilPeso", QPoint(200, 72), 350);
+    AddInput(this, "ilPeso", QPoint(200, 72), 350);
     AddLabel(this, Caption(weight.Unit), QRect(294, 72, 40, 24));
-    NameAfterLabel(ilPeso, weight);
 }
 
 void TAnimalPage::CreateIntakeGroup() {
@@ -135,7 +122,7 @@ void TAnimalPage::CreateIntakeGroup() {
     AddLabel(GroupBox1, QStringLiteral("Consumo estimado, Kgs"), QRect(8, 20, 160, 16));
     ilEst = new QLabel(GroupBox1);
     ilEst->setObjectName(QStringLiteral("ilEst"));
-    ilEst->setGeometry(WideGroup.InputX + InputSize.width() - 49, 20, 49, 16);
+    ilEst->setGeometry(WideGroup.InputX + InputWidth - 49, 20, 49, 16);
     ilEst->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ilEst->setFont(SansFont(10, true));
     QPalette estimate = ilEst->palette();
@@ -146,12 +133,11 @@ void TAnimalPage::CreateIntakeGroup() {
     offered->setGeometry(8, 46, 160, 16);
     TNumericEdit* ilCons = AddInput(GroupBox1, "ilCons", QPoint(WideGroup.InputX, 42), 10);
     offered->setBuddy(ilCons);
-    NameAfterLabel(ilCons, described);
     SpeedButton1 = new QToolButton(GroupBox1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("="));
     SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setGeometry(WideGroup.InputX + InputSize.width() + 5, 43, 23, 22);
+    SpeedButton1->setGeometry(WideGroup.InputX + InputWidth + 5, 43, 23, 22);
     SpeedButton1->setToolTip(QStringLiteral("Establecer consumo ofrecido = estimado"));
     SpeedButton1->setStatusTip(SpeedButton1->toolTip());
 }

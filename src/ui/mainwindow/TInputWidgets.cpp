@@ -3,13 +3,36 @@
 #include "model/InputRoundTrip.h"
 #include "model/UVesk.h"
 #include "platform/regional.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/widgets/TNumericEdit.h"
 #include "ui/widgets/TRadioGroup.h"
 
 #include <QMessageBox>
 
+namespace {
+
+QString Caption(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
 void TInputWidgets::Add(QWidget* widget) {
     FWidgets[InputIndex(widget->objectName().toStdString())] = widget;
+}
+
+// A screen reader names the input after its label as shown and reads its unit as its
+// description; binding the label instead would give it an access letter.
+TNumericEdit* TInputWidgets::CreateNumber(const char* name, QWidget* parent) {
+    const TAnimalInput& described = InputNamed(name);
+    auto* input = new TNumericEdit(described.Limits, parent);
+    input->setObjectName(QLatin1String(name));
+    input->setFont(SansFont(10, true));
+    input->setFixedSize(89, 24);
+    input->setAccessibleName(Caption(described.Caption).remove(u'&'));
+    input->setAccessibleDescription(Caption(described.Unit));
+    Add(input);
+    return input;
 }
 
 void TInputWidgets::ReadInputs(QWidget* window) {

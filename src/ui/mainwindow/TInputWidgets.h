@@ -6,6 +6,7 @@
 #include <string_view>
 
 class QWidget;
+class TNumericEdit;
 class TVeskDairy;
 
 // The widgets that edit the inputs of an animal, on whichever page they stand, and the two
@@ -18,6 +19,9 @@ public:
 
     // Takes the widget of the input named after it.
     void Add(QWidget* widget);
+    // The numeric input named name, in the window's style for numbers (89 x 24 pixels, 10-point
+    // bold), named for a screen reader after the input's caption and unit, and taken.
+    TNumericEdit* CreateNumber(const char* name, QWidget* parent);
     // The widget of the input named name; null while its page is not built.
     QWidget* Widget(std::string_view name) const { return FWidgets[InputIndex(name)]; }
 

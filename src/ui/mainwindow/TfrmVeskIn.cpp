@@ -3,6 +3,7 @@
 #include "model/AnimalInputs.h"
 #include "platform/program_file.h"
 #include "ui/mainwindow/TAnimalPage.h"
+#include "ui/mainwindow/TChartPage.h"
 #include "ui/mainwindow/THerdRunController.h"
 #include "ui/mainwindow/THostLinkController.h"
 #include "ui/mainwindow/TReportPage.h"
@@ -209,6 +210,10 @@ void TfrmVeskIn::CreatePages() {
     pc->addTab(tsRes, ImageListIcon(iiResult), QStringLiteral("Resultado"));
     tsGird = new TRestrictionsPage(mt, {DataSetEdit1, DataSetPost1, DataSetCancel1}, pc);
     pc->addTab(tsGird, ImageListIcon(iiTable), QStringLiteral("Restricciones"));
+    if (TChartPage::HasChartModule()) {
+        tsGrafico = new TChartPage(*FDairy, FInputs, pc);
+        pc->addTab(tsGrafico, ImageListIcon(iiChart), QStringLiteral("Gráfico"));
+    }
     pc->setCurrentWidget(tsTipo);
     setCentralWidget(pc);
 }

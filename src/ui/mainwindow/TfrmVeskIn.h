@@ -17,6 +17,7 @@ class QLineEdit;
 class QTabWidget;
 class QToolBar;
 class TAnimalPage;
+class TChartPage;
 class THerdRunController;
 class THostLinkController;
 class TReportPage;
@@ -24,8 +25,8 @@ class TRestrictionsPage;
 class TSpreadsheetController;
 
 // The main window: it holds the model, the program's commands, its menus and toolbars, and
-// composes the pages (animal, report, restrictions) and the controllers (host link, spreadsheet
-// export, herd run) that do the work.
+// composes the pages (animal, report, restrictions, chart) and the controllers (host link,
+// spreadsheet export, herd run) that do the work.
 class TfrmVeskIn : public QMainWindow {
     Q_OBJECT
 
@@ -109,6 +110,8 @@ private:
     TAnimalPage* tsTipo = nullptr;
     TReportPage* tsRes = nullptr;
     TRestrictionsPage* tsGird = nullptr;
+    // Null in a build without the chart module.
+    TChartPage* tsGrafico = nullptr;
 
     std::unique_ptr<THostLinkController> FHostLink;
     std::unique_ptr<TSpreadsheetController> FSpreadsheet;

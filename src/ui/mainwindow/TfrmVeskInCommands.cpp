@@ -6,6 +6,7 @@
 #include "platform/program_file.h"
 #include "platform/regional.h"
 #include "ui/mainwindow/TAnimalPage.h"
+#include "ui/mainwindow/TChartPage.h"
 #include "ui/mainwindow/THerdRunController.h"
 #include "ui/mainwindow/THostLinkController.h"
 #include "ui/mainwindow/TReportPage.h"
@@ -28,10 +29,12 @@ void TfrmVeskIn::ReadInputs() {
     FInputs.ReadInputs(this);
 }
 
-// One estimate, once every input holds the model's value.
+// One estimate, once every input holds the model's value; the chart follows when it is shown.
 void TfrmVeskIn::ShowInputs() {
     FInputs.ShowInputs();
     tsTipo->UpdateEstimate();
+    if (tsGrafico)
+        tsGrafico->UpdateChart();
 }
 
 // A failing step ends the command there: the report, the page and the table keep what they

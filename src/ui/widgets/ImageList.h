@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-// The window's image list: 17 icons of 32 x 32 pixels, in the order of their files.
+// The window's image list: 18 icons of 32 x 32 pixels, in the order of their files.
 enum TImageIndex : int {
     iiExit,
     iiSheet,
@@ -21,6 +21,7 @@ enum TImageIndex : int {
     iiEdit,
     iiPost,
     iiSpreadsheet,
+    iiChart,
     ImageListCount
 };
 QIcon ImageListIcon(TImageIndex index);

@@ -1,0 +1,7 @@
+#include "ui/chartmodule/TChartModule.h"
+
+#include "ui/chartmodule/TIntakeChartView.h"
+
+TIntakeChart* TChartModule::CreateChart(QWidget* parent) {
+    return new TIntakeChartView(parent);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/widgets/TTabSheet.h"
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPluginLoader;
+class QPushButton;
+class TInputWidgets;
+class TIntakeChart;
+struct TIntakeCurve;
+class TVeskDairy;
+
+// The page "Gráfico": the two inputs that only the NASEM 2021 intake reads, Vesk's estimate and
+// the NASEM intake at the current inputs, and the chart of both along the animal's state, which
+// "Guardar imagen..." saves. The page is built, and the chart module that draws with Qt Charts
+// loaded, when it is first shown, so that the window starts without them.
+class TChartPage : public TTabSheet {
+    Q_OBJECT
+
+public:
+    // The page reads the inputs into dairy and gives its widgets to inputs; both outlive it.
+    TChartPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent);
+    ~TChartPage() override;
+
+    // Whether this build has the chart module; without it the window has no chart page.
+    static bool HasChartModule();
+
+    // Reads the inputs, shows both intakes and redraws the chart, while the page is on screen.
+    void UpdateChart();
+
+private:
+    void CreateContents();
+    QWidget* CreateInputs();
+    QWidget* CreateValues();
+    // The chart made by the chart module, or the reason why the module cannot be loaded.
+    QWidget* CreateChart();
+    void ShowValues(const std::optional<TIntakeCurve>& curve);
+    void InputChange();
+    void SaveImageClick();
+
+    TVeskDairy& FDairy;
+    TInputWidgets& FInputs;
+    // Null until the page is built.
+    QLabel* FEstimate = nullptr;
+    QLabel* FNASEM = nullptr;
+    QPushButton* FSaveImage = nullptr;
+    // Null while the module cannot be loaded.
+    TIntakeChart* FChart = nullptr;
+    std::unique_ptr<QPluginLoader> FModule;
+};
