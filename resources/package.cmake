@@ -33,9 +33,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vesk developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Besides the linked libraries: the library opened at run time, and the fonts the window's fixed
-# layout is measured in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${xlsxwriter_package}, fonts-liberation2")
+# Besides the linked libraries: the library opened at run time, the fonts the window's fixed
+# layout is measured in, and Qt's translations of its own dialogs and buttons.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${xlsxwriter_package}, fonts-liberation2, qt6-translations-l10n")
 # The spreadsheet export hands its workbook to xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -104,12 +104,12 @@ folders=$(awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")' <<<"$cont
 $folders"
 
 # Depends: the linked libraries as shlibdeps found them, each with its version; the library
-# opened at run time, from its shlibs entry; the fonts.
+# opened at run time, from its shlibs entry; the fonts; Qt's translations.
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort | tr '\n' ' ')
-[[ "$names" =~ ^fonts-liberation2\ libc6\ libgcc-s1\ libqt6core6\ libqt6gui6\ libqt6printsupport6\ libqt6widgets6\ libstdc\+\+6\ libxlsxwriter[0-9]+\ $ ]] ||
+[[ "$names" =~ ^fonts-liberation2\ libc6\ libgcc-s1\ libqt6core6\ libqt6gui6\ libqt6printsupport6\ libqt6widgets6\ libstdc\+\+6\ libxlsxwriter[0-9]+\ qt6-translations-l10n\ $ ]] ||
     fail "Depends names $names"
-unversioned=$(tr ',' '\n' <<<"$depends" | grep -v -e '(>= ' -e fonts-liberation2 || true)
+unversioned=$(tr ',' '\n' <<<"$depends" | grep -v -e '(>= ' -e fonts-liberation2 -e qt6-translations-l10n || true)
 [ -z "$unversioned" ] || fail "Depends without a version: $unversioned"
 
 root=$scratch/root

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <utility>
 
 // The application object. Its event dispatch is the default error report: a failure that leaves
-// any event handler is shown in a message box and the program goes on with the next event.
+// any event handler is shown in a message box and the program goes on with the next event. Qt's
+// own texts (dialogs, standard buttons, context menus) are in the user's language from the start.
 class TVeskApplication : public QApplication {
     Q_OBJECT
 
@@ -14,6 +16,9 @@ public:
     TVeskApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QTranslator FQtTranslator;
 };
 
 // Shows failure as the default error report does: captioned with the application title, an
