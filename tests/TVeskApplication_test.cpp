@@ -1,8 +1,9 @@
-#include "ui/TVeskApplication.h"
+#include "ui/app/TVeskApplication.h"
 
 #include "modal_answer.h"
-#include "ui/TDBGrid.h"
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/TDBGrid.h"
 #include "window_calculation.h"
 
 #include <QAction>

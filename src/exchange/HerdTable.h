@@ -24,7 +24,7 @@ struct THerdAnimal {
     long Line = 0;
     // The label of the column "Nombre", as given.
     std::string Nombre;
-    // The twelve inputs; after the calculation the estimate and the restrictions too.
+    // The inputs; after the calculation the estimate and the restrictions too.
     TVeskDairy Model;
     // The report's name of the state, once calculated.
     std::string Estado;
@@ -42,7 +42,7 @@ std::ifstream OpenHerdFile(const std::string& path);
 // is the comma, as a spreadsheet there writes, otherwise ",".
 char DefaultHerdSeparator(char decimalSeparator);
 
-// Reads a herd table as it streams in: a header naming the columns (the twelve keys of a model
+// Reads a herd table as it streams in: a header naming the columns (the input keys of a model
 // file and "Nombre", in any order and letter case, blanks around them trimmed), then one animal
 // per non-empty line. Other columns are ignored. A missing column or an empty cell takes the
 // key's load default; a cell that does not parse fails its row, and so does a row with more
@@ -50,7 +50,7 @@ char DefaultHerdSeparator(char decimalSeparator);
 class THerdReader {
 public:
     // Reads the header. name is how messages call the table. Raises EHerdError when the table is
-    // empty, unreadable, or its header holds none of the twelve keys or one of them twice.
+    // empty, unreadable, or its header holds none of the input keys or one of them twice.
     THerdReader(std::istream& in, std::string name, char decimalSeparator);
 
     // The first of ";", tab and "," that the header holds outside quotes.
@@ -71,7 +71,7 @@ public:
     std::uint64_t Position() const { return FCsv.Position(); }
 
 private:
-    // What a column holds: an index into ModelKeys, or one of these.
+    // What a column holds: an index into AnimalInputs, or one of these.
     static constexpr int NombreColumn = -1;
     static constexpr int IgnoredColumn = -2;
 
@@ -94,6 +94,6 @@ private:
     std::vector<std::string> FIgnored;
 };
 
-// A herd table to start from: a header line with the twelve keys and one row holding the default
+// A herd table to start from: a header line with the input keys and one row holding the default
 // animal of the window's start-up.
 std::string HerdTemplate(char decimalSeparator);
