@@ -34,6 +34,7 @@ constexpr std::string_view Usage =
     "     vesk-calc --curve [--raw] [--decimal-separator C] [ARCHIVO]\n"
     "     vesk-calc --herd TABLA [--xlsx LIBRO] [--raw] [--decimal-separator C]\n"
     "     vesk-calc --herd-template [--decimal-separator C]\n"
+    "     vesk-calc --help | --version\n"
     "Calcula el animal por omisión, o el de cada archivo de modelo ARCHIVO, e imprime los\n"
     "informes uno tras otro, separados por una línea con solo un salto de página.\n"
     "Con --curve imprime en CSV los datos del gráfico del animal: el eje de su estado, el\n"
@@ -46,7 +47,9 @@ constexpr std::string_view Usage =
     "  --decimal-separator C    separador decimal C en lugar del de la configuración regional\n"
     "  --xlsx LIBRO             escribe la tabla de límites en el libro .xlsx LIBRO, entero\n"
     "                           o nada\n"
-    "  --herd-template          imprime una tabla de lote con el animal por omisión\n";
+    "  --herd-template          imprime una tabla de lote con el animal por omisión\n"
+    "  --help                   muestra esta ayuda y termina\n"
+    "  --version                muestra la versión y termina\n";
 
 struct TOptions {
     bool Raw = false;
@@ -56,6 +59,8 @@ struct TOptions {
     std::optional<std::string> Xlsx;
     bool HerdTemplate = false;
     bool Curve = false;
+    // The text of --help or --version, printed in place of any calculation.
+    std::optional<std::string> Information;
 };
 
 // One printable ASCII character that cannot be read as part of a number otherwise.
@@ -104,6 +109,12 @@ std::optional<TOptions> ParseArguments(int argc, char** argv) {
             options.HerdTemplate = true;
         } else if (argument == "--curve") {
             options.Curve = true;
+        } else if (argument == "--help" || argument == "--version") {
+            // Answered as soon as it is met, whatever follows it.
+            options.Information = argument == "--help"
+                                      ? std::string(Usage)
+                                      : std::string("vesk-calc " VESK_VERSION "\n");
+            return options;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return std::nullopt;
         } else {
@@ -287,6 +298,13 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << Usage;
         return 2;
+    }
+    if (options->Information) {
+        if (!Put(*options->Information)) {
+            std::cerr << OutputFailure;
+            return 2;
+        }
+        return 0;
     }
     if (options->DecimalSeparator) {
         TRegional regional = Regional();
