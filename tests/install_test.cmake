@@ -2,7 +2,8 @@
 # each installed tree is a working program folder with its desktop metadata and icons, and that
 # nothing in it is writable by others.
 # Run as: cmake -DVESK_BINARY_DIR=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=...
-#         [-DVESK_CHART_MODULE=<the chart module's file name>] -P install_test.cmake
+#         [-DVESK_CHART_MODULE=<the chart module's path in the program folder>]
+#         -P install_test.cmake
 
 set(expected_tree
     bin/vesk

@@ -4,8 +4,8 @@
 # this system), the programs' versions and manual pages, vesk-calc, the MIME type, and the window
 # started from that root, read-only and writable, with a home of its own: the start-up makes the
 # model folder, a save lands there, the file named on the command line is the model shown.
-# Run as: package_test.sh BUILD_DIR VERSION [CHART_MODULE], the last the file name of the chart
-# module in a build that has one. Gives 77 (skipped) when this machine can make the
+# Run as: package_test.sh BUILD_DIR VERSION [CHART_MODULE], the last the path of the chart module
+# in the program folder, in a build that has one. Gives 77 (skipped) when this machine can make the
 # root neither read-only nor run the window as a user who cannot write it.
 set -euo pipefail
 
