@@ -130,9 +130,10 @@ TEST_F(TfrmVeskInHerdTest, DialogOfHerdTablesStartsInTheModelFolder) {
                                           }));
     const std::vector<TModalAnswer::TBox> boxes = CalculateHerd([&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Abrir tabla de lote"));
-        EXPECT_EQ(dialog.nameFilters(),
-                  (QStringList{"Tablas de lote (*.csv *.txt)", "Todos los archivos (*)"}));
-        EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("Tablas de lote (*.csv *.txt)"));
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{"Tablas de lote (*.csv *.txt *.xlsx *.ods)",
+                                                     "Todos los archivos (*)"}));
+        EXPECT_EQ(dialog.selectedNameFilter(),
+                  QStringLiteral("Tablas de lote (*.csv *.txt *.xlsx *.ods)"));
         EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog.directory().absolutePath(), modelFolder);
         dialog.reject();
