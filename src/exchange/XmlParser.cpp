@@ -32,8 +32,7 @@ void TXmlParser::Parse(std::string_view data, bool final) {
         throw EWorkbookFileError(FFailure);
     if (status == XML_STATUS_ERROR && !FStopped)
         throw EWorkbookFileError("está dañado: su XML no es válido en la línea " +
-                                 std::to_string(XML_GetCurrentLineNumber(FParser)) + " (" +
-                                 XML_ErrorString(XML_GetErrorCode(FParser)) + ")");
+                                 std::to_string(XML_GetCurrentLineNumber(FParser)));
 }
 
 bool TXmlParser::Feed(TZipArchive::TEntry& entry) {
