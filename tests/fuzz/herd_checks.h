@@ -18,8 +18,7 @@ struct TReadHerd {
 };
 
 // Reads at most rows animals of the reader that make() opens; a refusal is a result too.
-template <typename TMake>
-TReadHerd ReadHerd(const TMake& make, std::size_t rows) {
+template <typename TMake> TReadHerd ReadHerd(const TMake& make, std::size_t rows) {
     TReadHerd herd;
     try {
         THerdReader reader = make();

@@ -7,8 +7,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = FuzzFolder() / "lote.xlsx";
-    auto parts = XlsxParts("", "Lote", "<si><t>Nombre</t></si><si><t>Peso</t></si><si><r><t>Pe</t>"
-                                       "</r><r><t>ña_x000D_</t></r></si>");
+    auto parts = XlsxParts("", "Lote",
+                           "<si><t>Nombre</t></si><si><t>Peso</t></si><si><r><t>Pe</t>"
+                           "</r><r><t>ña_x000D_</t></r></si>");
     for (auto& [name, content] : parts)
         if (name == "xl/worksheets/sheet1.xml")
             content = AsText(data, size);
