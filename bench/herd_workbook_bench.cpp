@@ -25,8 +25,8 @@ public:
         if (FFolder.Path().empty())
             return;
         TWorkbookSheet sheet{"Hoja1", {{"Nombre", ""}}, 0};
-        for (const TModelKey& key : ModelKeys)
-            sheet.Columns.push_back({std::string(key.Name), ""});
+        for (const TAnimalInput& key : AnimalInputs)
+            sheet.Columns.push_back({std::string(key.Key), ""});
         TWorkbookWriter xlsx(FFolder.Path() + "/lote.xlsx", sheet);
         std::string content =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
@@ -37,8 +37,8 @@ public:
             "><office:body><office:spreadsheet><table:table table:name=\"Hoja1\">"
             "<table:table-row>" +
             Text("Nombre");
-        for (const TModelKey& key : ModelKeys)
-            content += Text(std::string(key.Name));
+        for (const TAnimalInput& key : AnimalInputs)
+            content += Text(std::string(key.Key));
         content += "</table:table-row>";
         std::vector<TWorkbookCell> cells;
         for (int i = 0; i < RowCount; ++i) {
@@ -46,7 +46,7 @@ public:
             const std::string name = "Vaca " + std::to_string(i);
             cells = {name};
             content += "<table:table-row table:style-name=\"ro1\">" + Text(name);
-            for (const TModelKey& key : ModelKeys) {
+            for (const TAnimalInput& key : AnimalInputs) {
                 const std::string value = ModelKeyText(key, animal, '.');
                 cells.emplace_back(std::stod(value));
                 content += "<table:table-cell office:value-type=\"float\" office:value=\"" + value +

@@ -1,7 +1,7 @@
 #include "exchange/HerdTable.h"
 
 #include "exchange/ModelFile.h"
-#include "model/DefaultAnimal.h"
+#include "model/AnimalInputs.h"
 
 #include "model_inputs.h"
 

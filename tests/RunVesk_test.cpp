@@ -1,9 +1,9 @@
-#include "ui/RunVesk.h"
+#include "ui/app/RunVesk.h"
 
 #include "temp_folder.h"
-#include "ui/TNumericEdit.h"
-#include "ui/TRadioGroup.h"
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
+#include "ui/widgets/TNumericEdit.h"
+#include "ui/widgets/TRadioGroup.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
 
 #include "modal_answer.h"
 #include "model/FloatError.h"
@@ -6,8 +6,8 @@
 #include "platform/regional.h"
 #include "run_unprivileged.h"
 #include "temp_folder.h"
-#include "ui/TNumericEdit.h"
-#include "ui/TRadioGroup.h"
+#include "ui/widgets/TNumericEdit.h"
+#include "ui/widgets/TRadioGroup.h"
 #include "window_calculation.h"
 #include "window_test.h"
 

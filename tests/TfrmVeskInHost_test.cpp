@@ -1,4 +1,4 @@
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
 
 #include "exchange/HostLink.h"
 #include "grid_typing.h"
@@ -6,7 +6,7 @@
 #include "modal_answer.h"
 #include "platform/regional.h"
 #include "tools/host_window.h"
-#include "ui/TNumericEdit.h"
+#include "ui/widgets/TNumericEdit.h"
 #include "window_calculation.h"
 #include "window_test.h"
 

@@ -1,4 +1,4 @@
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
 
 #include "grid_typing.h"
 #include "host_object.h"
@@ -6,8 +6,8 @@
 #include "platform/regional.h"
 #include "platform/runtime_folder.h"
 #include "tools/host_window.h"
-#include "ui/TNumericEdit.h"
-#include "ui/TTableModel.h"
+#include "ui/widgets/TNumericEdit.h"
+#include "ui/widgets/TTableModel.h"
 #include "window_calculation.h"
 
 #include <QAbstractEventDispatcher>

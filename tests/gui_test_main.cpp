@@ -1,5 +1,5 @@
 #include "own_runtime_folder.h"
-#include "ui/TVeskApplication.h"
+#include "ui/app/TVeskApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/DefaultAnimal.h"
+#include "model/AnimalInputs.h"
 #include "model/ReportText.h"
 #include "model/UVesk.h"
 

@@ -7,7 +7,7 @@
 #include "exchange/HerdTable.h"
 #include "exchange/HerdWorkbook.h"
 #include "exchange/ModelFile.h"
-#include "model/DefaultAnimal.h"
+#include "model/AnimalInputs.h"
 #include "model/InputRoundTrip.h"
 #include "model/ReportText.h"
 #include "model/UVesk.h"

@@ -1,7 +1,7 @@
 #include "exchange/HerdTable.h"
 
 #include "exchange/ModelFile.h"
-#include "model/DefaultAnimal.h"
+#include "model/AnimalInputs.h"
 #include "model/FloatError.h"
 #include "platform/utf8_text.h"
 
@@ -80,12 +80,12 @@ void THerdReader::ReadHeader() {
     bool anyKey = false;
     for (std::size_t i = 0; i < header.Count; ++i) {
         const std::string title(Trimmed(header.Cells[i]));
-        const auto key = std::find_if(ModelKeys.begin(), ModelKeys.end(), [&](const TModelKey& k) {
-            return Utf8SameText(k.Name, title);
-        });
+        const auto key =
+            std::find_if(AnimalInputs.begin(), AnimalInputs.end(),
+                         [&](const TAnimalInput& k) { return Utf8SameText(k.Key, title); });
         int column = IgnoredColumn;
-        if (key != ModelKeys.end())
-            column = static_cast<int>(key - ModelKeys.begin());
+        if (key != AnimalInputs.end())
+            column = static_cast<int>(key - AnimalInputs.begin());
         else if (Utf8SameText(title, Nombre))
             column = NombreColumn;
         if (column != IgnoredColumn &&
@@ -102,8 +102,8 @@ void THerdReader::ReadHeader() {
     }
     if (!anyKey) {
         std::string keys;
-        for (const TModelKey& key : ModelKeys)
-            keys += (keys.empty() ? "" : ", ") + std::string(key.Name);
+        for (const TAnimalInput& key : AnimalInputs)
+            keys += (keys.empty() ? "" : ", ") + std::string(key.Key);
         throw EHerdError(FName +
                          ": no es una tabla de lote, su cabecera no tiene ninguna de las "
                          "columnas " +
@@ -139,8 +139,8 @@ void THerdReader::ReadRow(const TCsvRecord& row, THerdAnimal& animal) const {
 }
 
 std::string THerdReader::ReadCells(const TCsvRecord& row, TVeskDairy& model) const {
-    for (const TModelKey& key : ModelKeys)
-        SetModelKeyDefault(key, model);
+    for (const TAnimalInput& key : AnimalInputs)
+        SetLoadDefault(key, model);
     for (std::size_t i = 0; i < row.Count; ++i) {
         const std::string_view text = Trimmed(row.Cells[i]);
         if (i >= FColumns.size())
@@ -153,11 +153,11 @@ std::string THerdReader::ReadCells(const TCsvRecord& row, TVeskDairy& model) con
             return CellError(row, i, "no cierra sus comillas");
         if (FColumns[i] < 0 || text.empty())
             continue;
-        const TModelKey& key = ModelKeys[static_cast<std::size_t>(FColumns[i])];
+        const TAnimalInput& key = AnimalInputs[static_cast<std::size_t>(FColumns[i])];
         try {
             if (!ReadModelKey(key, text, model, FDecimalSeparator))
                 return CellError(row, i,
-                                 IsWholeKey(key) ? "no es un número entero" : "no es un número");
+                                 IsWhole(key) ? "no es un número entero" : "no es un número");
         } catch (const EOverflow&) {
             return CellError(row, i, "excede el rango de la precisión simple");
         }
@@ -179,10 +179,10 @@ std::string HerdTemplate(char decimalSeparator) {
     const char separator = DefaultHerdSeparator(decimalSeparator);
     std::string header = std::string(Nombre);
     std::string row = "Animal 1";
-    for (const TModelKey& key : ModelKeys) {
+    for (const TAnimalInput& key : AnimalInputs) {
         header += separator;
         row += separator;
-        header += key.Name;
+        header += key.Key;
         std::visit(
             [&](auto field) {
                 const auto value = animal.*field;

@@ -17,7 +17,7 @@ struct THerdAnimal {
     long Line = 0;
     // The label of the column "Nombre", as given.
     std::string Nombre;
-    // The twelve inputs; after the calculation the estimate and the restrictions too.
+    // The inputs; after the calculation the estimate and the restrictions too.
     TVeskDairy Model;
     // The report's name of the state, once calculated.
     std::string Estado;
@@ -32,7 +32,7 @@ struct THerdAnimal {
 char DefaultHerdSeparator(char decimalSeparator);
 
 // Reads a herd table as it streams in, from a CSV text or a workbook's sheet (see THerdSource):
-// a header naming the columns (the twelve keys of a model file and "Nombre", in any order and
+// a header naming the columns (the input keys of a model file and "Nombre", in any order and
 // letter case, blanks around them trimmed), then one animal per non-empty row. Other columns are
 // ignored. A missing column or an empty cell takes the key's load default; a cell that does not
 // parse fails its row, and so does a row with more cells than the header, an unterminated quote
@@ -40,7 +40,7 @@ char DefaultHerdSeparator(char decimalSeparator);
 class THerdReader {
 public:
     // Reads the header. name is how messages call the table. Raises EHerdError when the table is
-    // empty, unreadable, or its header holds none of the twelve keys or one of them twice.
+    // empty, unreadable, or its header holds none of the input keys or one of them twice.
     THerdReader(std::unique_ptr<THerdSource> source, std::string name, char decimalSeparator);
     // The herd table file at path, of any format OpenHerdSource reads; messages call it by path.
     THerdReader(const std::string& path, char decimalSeparator);
@@ -69,7 +69,7 @@ public:
     std::uint64_t Size() const { return FSource->Size(); }
 
 private:
-    // What a column holds: an index into ModelKeys, or one of these.
+    // What a column holds: an index into AnimalInputs, or one of these.
     static constexpr int NombreColumn = -1;
     static constexpr int IgnoredColumn = -2;
 
@@ -98,6 +98,6 @@ private:
 inline constexpr std::string_view HerdWindows1252Note =
     "La tabla no está en UTF-8; se ha leído como Windows-1252.";
 
-// A herd table to start from: a header line with "Nombre" and the twelve keys, and one row
+// A herd table to start from: a header line with "Nombre" and the input keys, and one row
 // holding "Animal 1" and the default animal of the window's start-up.
 std::string HerdTemplate(char decimalSeparator);
