@@ -107,7 +107,7 @@ $folders"
 # opened at run time, from its shlibs entry; the fonts.
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort | tr '\n' ' ')
-[[ "$names" =~ ^fonts-liberation2\ libc6\ libgcc-s1\ libqt6core6\ libqt6gui6\ libqt6printsupport6\ libqt6widgets6\ libstdc\+\+6\ libxlsxwriter[0-9]+\ $ ]] ||
+[[ "$names" =~ ^fonts-liberation2\ libc6\ libexpat1\ libgcc-s1\ libqt6core6\ libqt6gui6\ libqt6printsupport6\ libqt6widgets6\ libstdc\+\+6\ libxlsxwriter[0-9]+\ libzip[0-9]+\ $ ]] ||
     fail "Depends names $names"
 unversioned=$(tr ',' '\n' <<<"$depends" | grep -v -e '(>= ' -e fonts-liberation2 || true)
 [ -z "$unversioned" ] || fail "Depends without a version: $unversioned"
