@@ -10,6 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -19,11 +22,28 @@ constexpr int RowCount = 100000;
 
 // The herd as an .xlsx written by libxlsxwriter and as an .ods whose content is written as
 // LibreOffice writes it, its only sheet not named "Lote" (the rows are then kept until the end).
+// A child process writes them, so that the memory it takes is not counted in the peak of the
+// vesk-calc processes this one starts.
 class THerdBooks {
 public:
     THerdBooks() {
         if (FFolder.Path().empty())
             return;
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(Write() ? 0 : 1);
+        int status = 0;
+        FReady = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                 WEXITSTATUS(status) == 0;
+    }
+
+    // Empty when the files could not be written.
+    std::string Path(const char* extension) const {
+        return FReady ? FFolder.Path() + "/lote." + extension : "";
+    }
+
+private:
+    bool Write() const {
         TWorkbookSheet sheet{"Hoja1", {{"Nombre", ""}}, 0};
         for (const TAnimalInput& key : AnimalInputs)
             sheet.Columns.push_back({std::string(key.Key), ""});
@@ -58,18 +78,11 @@ public:
         }
         content += "</table:table></office:spreadsheet></office:body></office:document-content>";
         xlsx.Commit();
-        if (WriteZip(FFolder.Path() + "/lote.ods",
-                     {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                      {"content.xml", content}}))
-            FReady = true;
+        return WriteZip(FFolder.Path() + "/lote.ods",
+                        {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                         {"content.xml", content}});
     }
 
-    // Empty when the files could not be written.
-    std::string Path(const char* extension) const {
-        return FReady ? FFolder.Path() + "/lote." + extension : "";
-    }
-
-private:
     static std::string Text(const std::string& text) {
         return "<table:table-cell office:value-type=\"string\" calcext:value-type=\"string\">"
                "<text:p>" +
