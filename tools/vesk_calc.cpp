@@ -33,6 +33,7 @@ constexpr std::string_view Usage =
     "Uso: vesk-calc [--raw] [--decimal-separator C] [ARCHIVO...]\n"
     "     vesk-calc --herd TABLA [--xlsx LIBRO] [--raw] [--decimal-separator C]\n"
     "     vesk-calc --herd-template [--decimal-separator C]\n"
+    "     vesk-calc --help | --version\n"
     "Calcula el animal por omisión, o el de cada archivo de modelo ARCHIVO, e imprime los\n"
     "informes uno tras otro, separados por una línea con solo un salto de página.\n"
     "Con --herd calcula cada animal de la tabla de lote TABLA (CSV, .xlsx u .ods; \"-\" lee\n"
@@ -43,7 +44,9 @@ constexpr std::string_view Usage =
     "  --decimal-separator C    separador decimal C en lugar del de la configuración regional\n"
     "  --xlsx LIBRO             escribe la tabla de límites en el libro .xlsx LIBRO, entero\n"
     "                           o nada\n"
-    "  --herd-template          imprime una tabla de lote con el animal por omisión\n";
+    "  --herd-template          imprime una tabla de lote con el animal por omisión\n"
+    "  --help                   muestra esta ayuda y termina\n"
+    "  --version                muestra la versión y termina\n";
 
 struct TOptions {
     bool Raw = false;
@@ -52,6 +55,8 @@ struct TOptions {
     std::optional<std::string> Herd;
     std::optional<std::string> Xlsx;
     bool HerdTemplate = false;
+    // The text of --help or --version, printed in place of any calculation.
+    std::optional<std::string> Information;
 };
 
 // One printable ASCII character that cannot be read as part of a number otherwise.
@@ -95,6 +100,12 @@ std::optional<TOptions> ParseArguments(int argc, char** argv) {
             value = argv[++i];
         } else if (argument == "--herd-template") {
             options.HerdTemplate = true;
+        } else if (argument == "--help" || argument == "--version") {
+            // Answered as soon as it is met, whatever follows it.
+            options.Information = argument == "--help"
+                                      ? std::string(Usage)
+                                      : std::string("vesk-calc " VESK_VERSION "\n");
+            return options;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return std::nullopt;
         } else {
@@ -253,6 +264,13 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << Usage;
         return 2;
+    }
+    if (options->Information) {
+        if (!Put(*options->Information)) {
+            std::cerr << OutputFailure;
+            return 2;
+        }
+        return 0;
     }
     if (options->DecimalSeparator) {
         TRegional regional = Regional();
