@@ -144,7 +144,7 @@ void THerdOdsSource::Start(std::string_view name, const char** attributes) {
     } else if (name == FRow) {
         FRowRepeat = Repeat(Attribute(attributes, FRowsRepeated));
         FColumn = 0;
-        Check(BeginRow(FRowNumber, FRowRepeat));
+        BeginRow(FRowNumber, FRowRepeat);
     } else if (name == FCell || name == FCoveredCell) {
         StartCell(attributes);
     }

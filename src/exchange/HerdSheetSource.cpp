@@ -31,12 +31,11 @@ std::string THerdSheetSource::CellTextReason(std::size_t column, long row, std::
            std::to_string(MaxCharacters) + " caracteres, más de lo que cabe en una hoja";
 }
 
-std::string THerdSheetSource::BeginRow(long number, long repeat) {
+void THerdSheetSource::BeginRow(long number, long repeat) {
     FNumber = number;
     FRepeat = repeat;
     FCells.clear();
     FCount = 0;
-    return {};
 }
 
 void THerdSheetSource::Pad(std::size_t count) {

@@ -35,26 +35,23 @@ protected:
     virtual bool Ready() const = 0;
 
     // A row starting at sheet row number (counted from 1), repeated as many times. Its cells
-    // follow, then EndRow. Both return a reason when the sheet is beyond a spreadsheet's
-    // limits, otherwise an empty text.
-    std::string BeginRow(long number, long repeat);
+    // follow, then EndRow. Cell and EndRow return a reason when the sheet is beyond a
+    // spreadsheet's limits, otherwise an empty text.
+    void BeginRow(long number, long repeat);
     // A cell at column (counted from 0), repeated as many times; a number is written with the
     // decimal separator. An empty text is an empty cell.
     std::string Cell(std::size_t column, std::string_view text, bool number, long repeat = 1);
     std::string EndRow();
     // Drops the rows kept, when another sheet turns out to be the chosen one.
     void Forget();
-    // Pads the row being read with empty cells up to count cells.
-    void Pad(std::size_t count);
-    // The row number after the last row begun.
-    long NextRowNumber() const { return FNumber + FRepeat; }
 
     // The reason a cell of text fails, or an empty text.
     static std::string CellTextReason(std::size_t column, long row, std::string_view text);
 
-    const std::string& Name() const { return FName; }
-
 private:
+    // Pads the row being read with empty cells up to count cells.
+    void Pad(std::size_t count);
+
     struct TKeptRow {
         long Number;
         long Repeat;
