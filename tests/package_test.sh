@@ -117,7 +117,7 @@ charts=""
 [ -z "$chart_module" ] || charts="libqt6charts6\ "
 svg=""
 [ -z "$chart_module" ] || svg="libqt6svg6\ "
-[[ "$names" =~ ^fonts-liberation2\ libc6\ libgcc-s1\ ${charts}libqt6core6\ libqt6gui6\ libqt6printsupport6\ ${svg}libqt6widgets6\ libstdc\+\+6\ libxlsxwriter[0-9]+\ qt6-translations-l10n\ $ ]] ||
+[[ "$names" =~ ^fonts-liberation2\ libc6\ libexpat1\ libgcc-s1\ ${charts}libqt6core6\ libqt6gui6\ libqt6printsupport6\ ${svg}libqt6widgets6\ libstdc\+\+6\ libxlsxwriter[0-9]+\ libzip[0-9]+\ qt6-translations-l10n\ $ ]] ||
     fail "Depends names $names"
 unversioned=$(tr ',' '\n' <<<"$depends" | grep -v -e '(>= ' -e fonts-liberation2 -e qt6-translations-l10n || true)
 [ -z "$unversioned" ] || fail "Depends without a version: $unversioned"

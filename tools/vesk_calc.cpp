@@ -2,8 +2,9 @@
 // of an animal's intake chart, or the limits table of a herd.
 
 #include "exchange/CurveCsv.h"
-#include "exchange/HerdCsv.h"
+#include "exchange/HerdCsvOutput.h"
 #include "exchange/HerdLimits.h"
+#include "exchange/HerdPipeline.h"
 #include "exchange/HerdTable.h"
 #include "exchange/HerdWorkbook.h"
 #include "exchange/ModelFile.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,9 +41,9 @@ constexpr std::string_view Usage =
     "informes uno tras otro, separados por una línea con solo un salto de página.\n"
     "Con --curve imprime en CSV los datos del gráfico del animal: el eje de su estado, el\n"
     "consumo estimado y el consumo NASEM 2021 en cada punto.\n"
-    "Con --herd calcula cada animal de la tabla de lote TABLA (CSV; \"-\" lee la entrada\n"
-    "estándar) y escribe una fila de límites por animal, en CSV en la salida estándar o,\n"
-    "con --xlsx, en la hoja \"Lote\" del libro LIBRO.\n"
+    "Con --herd calcula cada animal de la tabla de lote TABLA (CSV, .xlsx u .ods; \"-\" lee\n"
+    "un CSV de la entrada estándar) y escribe una fila de límites por animal, en CSV en la\n"
+    "salida estándar o, con --xlsx, en la hoja \"Lote\" del libro LIBRO.\n"
     "  --raw                    calcula los valores tal como están, sin pasarlos por las\n"
     "                           entradas de la ventana (límites y decimales)\n"
     "  --decimal-separator C    separador decimal C en lugar del de la configuración regional\n"
@@ -243,14 +245,9 @@ int HerdToWorkbook(THerdReader& reader, const TVeskDairy& named, const TOptions&
                    char decimalSeparator) {
     try {
         THerdWorkbook book(*options.Xlsx, HerdTitles(named));
-        std::size_t failed = 0;
-        for (THerdAnimal animal; reader.Next(animal);) {
-            CalculateHerdAnimal(animal, options.Raw, decimalSeparator);
-            failed += !animal.Error.empty();
-            book.Add(animal);
-        }
+        const THerdRun run = RunHerd(reader, book, options.Raw, decimalSeparator);
         book.Commit();
-        return failed > 0 ? 1 : 0;
+        return run.Failed > 0 ? 1 : 0;
     } catch (const EWorkbookError& error) {
         std::cerr << "No se puede escribir el libro " << *options.Xlsx << ": "
                   << ErrorReportText(error.what()) << '\n';
@@ -258,33 +255,39 @@ int HerdToWorkbook(THerdReader& reader, const TVeskDairy& named, const TOptions&
     }
 }
 
+// The limits table as CSV on standard output.
+int HerdToCsv(THerdReader& reader, const TVeskDairy& named, const TOptions& options,
+              char decimalSeparator) {
+    THerdCsvOutput csv(HerdTitles(named), reader.Separator(), decimalSeparator, Put);
+    const THerdRun run = RunHerd(reader, csv, options.Raw, decimalSeparator);
+    if (!run.Complete) {
+        std::cerr << OutputFailure;
+        return 2;
+    }
+    return run.Failed > 0 ? 1 : 0;
+}
+
 // Reads the herd table of --herd and writes its limits table.
 int Herd(const TVeskDairy& named, const TOptions& options, char decimalSeparator) {
-    const bool standardInput = *options.Herd == "-";
-    const std::string name = standardInput ? "entrada estándar" : *options.Herd;
     try {
-        std::ifstream file;
-        if (!standardInput) {
-            file = OpenHerdFile(name);
-        }
-        THerdReader reader(standardInput ? std::cin : file, name, decimalSeparator);
+        const std::unique_ptr<THerdReader> reader =
+            *options.Herd == "-"
+                ? std::make_unique<THerdReader>(std::cin, "entrada estándar", decimalSeparator)
+                : std::make_unique<THerdReader>(*options.Herd, decimalSeparator);
         std::string ignored;
-        for (const std::string& column : reader.IgnoredColumns()) {
+        for (const std::string& column : reader->IgnoredColumns()) {
             ignored += (ignored.empty() ? "" : ", ") + (column.empty() ? "(sin título)" : column);
         }
         if (!ignored.empty()) {
             std::cerr << "Columnas que no se usan: " << ignored << ".\n";
         }
-        if (options.Xlsx) {
-            return HerdToWorkbook(reader, named, options, decimalSeparator);
+        const int exitCode = options.Xlsx
+                                 ? HerdToWorkbook(*reader, named, options, decimalSeparator)
+                                 : HerdToCsv(*reader, named, options, decimalSeparator);
+        if (reader->Windows1252()) {
+            std::cerr << HerdWindows1252Note << '\n';
         }
-        const std::optional<std::size_t> failed =
-            WriteHerdCsv(reader, HerdTitles(named), options.Raw, decimalSeparator, Put);
-        if (!failed) {
-            std::cerr << OutputFailure;
-            return 2;
-        }
-        return *failed > 0 ? 1 : 0;
+        return exitCode;
     } catch (const EHerdError& error) {
         std::cerr << error.what() << '\n';
         return 2;
