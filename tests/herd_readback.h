@@ -21,12 +21,12 @@ inline void ExpectHerdSheet(const TReadSheet& sheet, const std::string& csv, cha
         std::stringstream stream(line + separator);
         for (std::string cell; std::getline(stream, cell, separator);)
             cells.push_back(cell);
-        ASSERT_EQ(cells.size(), 20u) << line;
+        ASSERT_EQ(cells.size(), 21u) << line;
     }
     ASSERT_FALSE(lines.empty());
     ExpectTitles(sheet, lines[0], "11.0");
     for (std::size_t row = 1; row < lines.size(); ++row) {
-        for (std::size_t column = 0; column < 20; ++column) {
+        for (std::size_t column = 0; column < 21; ++column) {
             std::string name(1, char('A' + column));
             name += std::to_string(row + 1);
             const std::string& shown = lines[row][column];
@@ -38,7 +38,7 @@ inline void ExpectHerdSheet(const TReadSheet& sheet, const std::string& csv, cha
             ASSERT_NE(found, sheet.Cells.end()) << name;
             const TReadCell& cell = found->second;
             EXPECT_FALSE(cell.Bold) << name;
-            if (column < 2 || column >= 18) {
+            if (column < 2 || column >= 19) {
                 EXPECT_EQ(cell.Type, "s") << name;
                 std::string quoted(1, '\'');
                 quoted += shown;
@@ -53,7 +53,7 @@ inline void ExpectHerdSheet(const TReadSheet& sheet, const std::string& csv, cha
             EXPECT_EQ(std::strtod(cell.Value.c_str(), nullptr),
                       std::strtod(number.c_str(), nullptr))
                 << name << " " << cell.Value << " " << shown;
-            EXPECT_EQ(cell.NumberFormat, column < 4 ? "0.00" : "0.0000") << name;
+            EXPECT_EQ(cell.NumberFormat, column < 5 ? "0.00" : "0.0000") << name;
         }
     }
     std::string after(1, 'A');

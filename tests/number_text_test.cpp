@@ -89,6 +89,26 @@ TEST(RoundedReal, IsTheNumberOfTheFixedText) {
     }
 }
 
+// The NASEM intake is a double with two decimals in a table.
+TEST(RoundedReal, IsTheNumberOfTheFixedTextOfADouble) {
+    std::vector<double> values = {12.125, -12.125, 0.005, 1.005, 13.35825, 23.894449, 2.675};
+    std::uint64_t bits = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        bits = bits * 6364136223846793005u + 1442695040888963407u;
+        const double value = double(std::int64_t(bits >> 11) % 90000000) / 1e6;
+        values.push_back(value);
+        values.push_back(std::nextafter(value, 1e9));
+    }
+    for (const double value : values) {
+        for (int decimals = 0; decimals <= 2; ++decimals) {
+            const std::string text = FormatFixed(value, decimals, '.');
+            double expected = 0;
+            std::from_chars(text.data(), text.data() + text.size(), expected);
+            EXPECT_EQ(RoundedReal(value, decimals), expected) << text;
+        }
+    }
+}
+
 TEST(FormatTenThousandths, PrintsCountExactly) {
     const struct {
         int64_t Count;

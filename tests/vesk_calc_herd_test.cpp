@@ -1,3 +1,8 @@
+#include "exchange/ModelFile.h"
+#include "model/InputRoundTrip.h"
+#include "model/UVesk.h"
+#include "platform/number_text.h"
+
 #include "herd_readback.h"
 #include "vesk_calc_run.h"
 
@@ -6,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,20 +20,27 @@
 namespace {
 
 const std::string Titles =
-    "Nombre;Estado;Consumo;Consumo estimado;Proteína cruda Mínimo;Proteína cruda Máximo;"
+    "Nombre;Estado;Consumo;Consumo estimado;Consumo NASEM 2021;Proteína cruda Mínimo;"
+    "Proteína cruda Máximo;"
     "Energía neta de lactación Mínimo;Energía neta de lactación Máximo;"
     "Fibra detergente neutra Mínimo;Fibra detergente neutra Máximo;Calcio Mínimo;Calcio Máximo;"
     "Fósforo Mínimo;Fósforo Máximo;Magnesio Mínimo;Magnesio Máximo;Potasio Mínimo;"
     "Potasio Máximo;Aviso;Error\n";
 
-// The cells of a line without quotes.
+// The cells of a line, quotes around a cell that holds the separator removed.
 std::vector<std::string> Cells(const std::string& line, char separator) {
-    std::vector<std::string> cells;
-    std::stringstream stream(line);
-    for (std::string cell; std::getline(stream, cell, separator);)
-        cells.push_back(cell);
-    if (!line.empty() && line.back() == separator)
-        cells.emplace_back();
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"')
+            cells.back() += line[++i];
+        else if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == separator && !quoted)
+            cells.emplace_back();
+        else
+            cells.back() += line[i];
+    }
     return cells;
 }
 
@@ -67,36 +80,37 @@ TEST_F(VeskCalcHerd, WorkedExamples) {
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0] + "\n", Titles);
     // Rows whose every limit the model's examples give.
-    EXPECT_EQ(lines[1], "Vaca 450;Vaca en producción;10.00;11.15;15.1720;18.2064;1.6080;1.6080;"
-                        "31.2188;;0.5460;0.7800;0.3120;0.4044;0.2790;0.4185;1.1150;;;");
-    EXPECT_EQ(lines[4], "Seca 650;Vaca en seca;12.00;9.32;10.9958;13.1950;1.2015;1.2015;23.3039;;"
-                        "0.3933;0.5625;0.2250;0.2914;1.2425;1.8638;5.0492;;"
+    // The NASEM intake of the load defaults, condition 3 and mature weight 700.
+    EXPECT_EQ(lines[1], "Vaca 450;Vaca en producción;10.00;11.15;13.57;15.1720;18.2064;1.6080;"
+                        "1.6080;31.2188;;0.5460;0.7800;0.3120;0.4044;0.2790;0.4185;1.1150;;;");
+    EXPECT_EQ(lines[4], "Seca 650;Vaca en seca;12.00;9.32;11.81;10.9958;13.1950;1.2015;1.2015;"
+                        "23.3039;;0.3933;0.5625;0.2250;0.2914;1.2425;1.8638;5.0492;;"
                         "Consumo ofrecido fuera de rango;");
-    EXPECT_EQ(lines[6], "Vaquilla 350;Vaquilla/Vaquillona;8.00;8.01;12.8512;15.4215;1.3784;1.3784;"
-                        "30.0547;;0.4288;0.6125;0.2450;0.3176;1.6025;2.4038;6.5112;;;");
+    EXPECT_EQ(lines[6], "Vaquilla 350;Vaquilla/Vaquillona;8.00;8.01;8.27;12.8512;15.4215;1.3784;"
+                        "1.3784;30.0547;;0.4288;0.6125;0.2450;0.3176;1.6025;2.4038;6.5112;;;");
     // The same cow offered 12.5 kg: the concentrations fall.
     const std::vector<std::string> offered = Cells(lines[2], ';');
-    EXPECT_EQ(offered[4], "12.1376");
-    EXPECT_EQ(offered[5], "14.5651");
-    EXPECT_EQ(offered[6], "1.2864");
-    EXPECT_EQ(offered[8], "24.9751");
+    EXPECT_EQ(offered[5], "12.1376");
+    EXPECT_EQ(offered[6], "14.5651");
+    EXPECT_EQ(offered[7], "1.2864");
+    EXPECT_EQ(offered[9], "24.9751");
     // The cow of 600 kg with 30 days in milk at 30 °C: the daily amounts of the model's example
     // over 10 kg; the energy's 27599.5 is a tie, stored even.
     const std::vector<std::string> big = Cells(lines[3], ';');
     EXPECT_EQ(big[3], "17.19");
-    EXPECT_EQ(big[4], "31.8490");
-    EXPECT_EQ(big[6], "2.7600");
-    EXPECT_EQ(big[10], "1.3090");
-    EXPECT_EQ(big[12], "0.7480");
-    EXPECT_EQ(big[14], "0.4300");
-    EXPECT_EQ(big[16], "2.0630");
+    EXPECT_EQ(big[5], "31.8490");
+    EXPECT_EQ(big[7], "2.7600");
+    EXPECT_EQ(big[11], "1.3090");
+    EXPECT_EQ(big[13], "0.7480");
+    EXPECT_EQ(big[15], "0.4300");
+    EXPECT_EQ(big[17], "2.0630");
     // The dry cow with 30 days in milk: 46.0980 Mcal over 10 kg.
-    EXPECT_EQ(Cells(lines[5], ';')[6], "4.6098");
+    EXPECT_EQ(Cells(lines[5], ';')[7], "4.6098");
     // The heifer above 400 kg: 13.3147 Mcal and 0.5757 kg of protein over 10 kg.
     const std::vector<std::string> heavy = Cells(lines[7], ';');
     EXPECT_EQ(heavy[3], "9.94");
-    EXPECT_EQ(heavy[4], "5.7570");
-    EXPECT_EQ(heavy[6], "1.3315");
+    EXPECT_EQ(heavy[5], "5.7570");
+    EXPECT_EQ(heavy[7], "1.3315");
 }
 
 // One random animal's keys as the same texts in a herd row and in a model file.
@@ -104,9 +118,20 @@ struct TAnimalText {
     std::vector<std::string> Values;
 };
 
-const char* const Keys[] = {"Tipo",        "Consumo", "Peso",     "Lactacion",
-                            "Leche",       "Grasa",   "Proteina", "DIM",
-                            "Temperatura", "GDP",     "ADG",      "Freshenning"};
+const char* const Keys[] = {"Tipo",
+                            "Consumo",
+                            "Peso",
+                            "Lactacion",
+                            "Leche",
+                            "Grasa",
+                            "Proteina",
+                            "DIM",
+                            "Temperatura",
+                            "GDP",
+                            "ADG",
+                            "Freshenning",
+                            "CondicionCorporal",
+                            "PesoAdulto"};
 
 // Animals around and beyond the window's limits, some that fail (days in milk below 7, a
 // negative weight, nothing offered) and states beyond the three.
@@ -122,11 +147,22 @@ TAnimalText RandomAnimal(std::mt19937& random) {
     };
     return {{whole(0, 3), random() % 20 == 0 ? "0" : real(-1, 50), real(-20, 800), whole(-1, 3),
              real(-5, 60), real(0, 7), real(0, 25), whole(0, 90), real(-50, 50), real(0, 2),
-             real(0, 12), whole(-5, 320)}};
+             real(0, 12), whole(-5, 320), real(-1, 7), real(-100, 1200)}};
+}
+
+// The NASEM 2021 intake of the model file, through the window's inputs unless raw.
+std::optional<double> NASEMOf(const std::string& file, bool raw) {
+    TVeskDairy model;
+    LoadModel(file, model, '.');
+    if (!raw)
+        RoundTripInputs(model, '.');
+    model.EstimateIntakeNASEM();
+    return model.ConsumoNASEM;
 }
 
 // Every row of a random herd is what vesk-calc reports for the same animal as a model file, with
-// and without the window's inputs: the state's name and every limit, or the failure's message.
+// and without the window's inputs: the state's name and every limit, or the failure's message;
+// and the NASEM intake the model gives, or the warning that the animal lies outside its equation.
 TEST_F(VeskCalcHerd, EveryRowIsTheReportOfItsAnimal) {
     std::mt19937 random(2024);
     std::vector<TAnimalText> animals;
@@ -166,19 +202,22 @@ TEST_F(VeskCalcHerd, EveryRowIsTheReportOfItsAnimal) {
             while (std::getline(stream, line) && line != "\f")
                 report.push_back(line);
             const std::vector<std::string> row = Cells(rows[i + 1], ';');
-            ASSERT_EQ(row.size(), 20u) << rows[i + 1];
+            ASSERT_EQ(row.size(), 21u) << rows[i + 1];
             EXPECT_EQ(row[0], "Animal " + std::to_string(i));
             if (report.empty()) {
                 // Its message follows the file's name on standard error.
                 failed = true;
-                EXPECT_NE(reports.Err.find(files[i] + ": " + row[19] + "\n"), std::string::npos)
-                    << row[19];
+                EXPECT_NE(reports.Err.find(files[i] + ": " + row[20] + "\n"), std::string::npos)
+                    << row[20];
                 EXPECT_TRUE(std::all_of(row.begin() + 1, row.end() - 1,
                                         [](const std::string& cell) { return cell.empty(); }));
                 continue;
             }
-            EXPECT_EQ(row[19], "");
+            EXPECT_EQ(row[20], "");
             EXPECT_EQ("Etapa productiva:           " + row[1], report[11]) << rows[i + 1];
+            const std::optional<double> nasem = NASEMOf(files[i], raw);
+            EXPECT_EQ(row[4], nasem ? FormatFixed(*nasem, 2, '.') : "") << rows[i + 1];
+            EXPECT_EQ(row[19].ends_with(NASEMOutsideDomain), !nasem) << rows[i + 1];
             std::vector<std::string> limits;
             for (size_t l = report.size() - 7; l < report.size(); ++l) {
                 std::vector<std::string> words;
@@ -189,12 +228,46 @@ TEST_F(VeskCalcHerd, EveryRowIsTheReportOfItsAnimal) {
                 limits.push_back(hasMax ? words[words.size() - 2] : words.back());
                 limits.push_back(hasMax ? words.back() : "");
             }
-            EXPECT_EQ(std::vector<std::string>(row.begin() + 4, row.begin() + 18), limits)
+            EXPECT_EQ(std::vector<std::string>(row.begin() + 5, row.begin() + 19), limits)
                 << rows[i + 1] << (raw ? " raw" : "");
         }
         EXPECT_TRUE(failed) << "no failing animal in the herd";
         EXPECT_EQ(herd.ExitCode, 1);
     }
+}
+
+// "Aviso" says why an animal has no NASEM intake after the warning of the offered intake; through
+// the window's inputs the condition score and the mature weight are clamped into the equations.
+// The cow of the load defaults gives 15 kg of milk: 12.64 kg estimated.
+TEST_F(VeskCalcHerd, NASEMIntakeOrWhyThereIsNone) {
+    const std::string table = "Nombre;Tipo;Consumo;CondicionCorporal;PesoAdulto\n"
+                              "Lejos y fuera;0;2;0;\n"
+                              "Fuera;0;12;0;\n"
+                              "Vaquilla fuera;2;8;;0\n"
+                              "Lejos;0;2;3;\n"
+                              "Sin las claves;0;12;;\n";
+    const std::vector<std::string> raw =
+        Lines(Herd(table, {"--raw", "--decimal-separator", "."}).Out);
+    ASSERT_EQ(raw.size(), 6u);
+    const auto cells = [](const std::string& line) {
+        const std::vector<std::string> all = Cells(line, ';');
+        return std::vector<std::string>{all.at(3), all.at(4), all.at(19)};
+    };
+    const std::string band = "Consumo ofrecido fuera de rango";
+    const std::string domain = "Fuera del dominio de la ecuación NASEM";
+    EXPECT_EQ(cells(raw[1]), (std::vector<std::string>{"12.64", "", band + "; " + domain}));
+    EXPECT_EQ(cells(raw[2]), (std::vector<std::string>{"12.64", "", domain}));
+    EXPECT_EQ(cells(raw[3]), (std::vector<std::string>{"8.60", "", domain}));
+    EXPECT_EQ(cells(raw[4]), (std::vector<std::string>{"12.64", "14.63", band}));
+    EXPECT_EQ(cells(raw[5]), (std::vector<std::string>{"12.64", "14.63", ""}));
+    // The two warnings hold the table's separator: the cell is quoted.
+    EXPECT_NE(raw[1].find(";\"" + band + "; " + domain + "\";"), std::string::npos);
+
+    const std::vector<std::string> clamped = Lines(Herd(table, {"--decimal-separator", "."}).Out);
+    ASSERT_EQ(clamped.size(), 6u);
+    for (std::size_t line = 1; line < clamped.size(); ++line)
+        EXPECT_NE(cells(clamped[line])[1], "") << clamped[line];
+    EXPECT_EQ(cells(clamped[1])[2], band);
 }
 
 // Bad tables and bad outputs, each with the run's end: a failing row has its Error cell and exit
@@ -215,7 +288,7 @@ TEST_F(VeskCalcHerd, BadInputs) {
     std::string commaDecimals = good.Out;
     std::replace(commaDecimals.begin(), commaDecimals.end(), '.', ',');
     const auto failing = [](const std::string& name, const std::string& error) {
-        return name + ";;;;;;;;;;;;;;;;;;;" + error + "\n";
+        return name + ";;;;;;;;;;;;;;;;;;;;" + error + "\n";
     };
     const struct {
         const char* Name;
@@ -395,7 +468,7 @@ TEST_F(VeskCalcHerd, TemplateHoldsTheDefaultAnimal) {
         Cells(Lines(Herd(point.Out, {"--decimal-separator", "."}).Out).at(1), ',');
     const std::vector<std::string> report = Lines(Run({"--decimal-separator", "."}).Out);
     ASSERT_EQ(report.size(), 31u);
-    EXPECT_EQ(report[24], "Proteína cruda     %           " + row.at(4) + "   " + row.at(5));
+    EXPECT_EQ(report[24], "Proteína cruda     %           " + row.at(5) + "   " + row.at(6));
 }
 
 TEST_F(VeskCalcHerd, WrongArgumentsShowTheUsage) {

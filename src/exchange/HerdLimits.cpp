@@ -11,7 +11,13 @@
 
 namespace {
 
-constexpr std::string_view Aviso = "Consumo ofrecido fuera de rango";
+constexpr std::string_view OutsideBand = "Consumo ofrecido fuera de rango";
+const std::string BothWarnings =
+    std::string(OutsideBand) + "; " + std::string(NASEMOutsideDomain);
+
+// The first columns of intakes and of limits.
+constexpr std::size_t FirstIntake = 2;
+constexpr std::size_t FirstLimit = 5;
 
 } // namespace
 
@@ -25,6 +31,7 @@ void CalculateHerdAnimal(THerdAnimal& animal, bool raw, char decimalSeparator) {
         TVeskDairy estimate = model;
         estimate.EstimateIntake();
         model.Calculate();
+        model.EstimateIntakeNASEM();
         animal.OutsideBand = estimate.ConsumoEstimado != 0 &&
                              OfferedOutsideBand(estimate.ConsumoEstimado, model.Consumo);
         animal.Estado = StateName(model.Tipo);
@@ -39,7 +46,8 @@ std::array<std::string, HerdColumns> HerdTitles(const TVeskDairy& named) {
     titles[1] = "Estado";
     titles[2] = InputNamed("ilCons").ShortCaption;
     titles[3] = EstimateTitle;
-    std::size_t column = 4;
+    titles[4] = NASEMTitle;
+    std::size_t column = FirstLimit;
     for (const TRestrictionSlot& slot : RestrictionOrder) {
         const std::string& name = (named.*slot.Record).Nombre;
         titles[column++] = name + " Mínimo";
@@ -52,9 +60,10 @@ std::array<std::string, HerdColumns> HerdTitles(const TVeskDairy& named) {
 
 THerdCell::TKind HerdColumnKind(std::size_t column) {
     using TKind = THerdCell::TKind;
-    if (column == 2 || column == 3)
+    if (column >= FirstIntake && column < FirstLimit)
         return TKind::Intake;
-    return column >= 4 && column < 4 + 2 * RestrictionOrder.size() ? TKind::Limit : TKind::Text;
+    return column >= FirstLimit && column < FirstLimit + 2 * RestrictionOrder.size() ? TKind::Limit
+                                                                                      : TKind::Text;
 }
 
 std::array<THerdCell, HerdColumns> HerdCells(const THerdAnimal& animal) {
@@ -71,7 +80,9 @@ std::array<THerdCell, HerdColumns> HerdCells(const THerdAnimal& animal) {
     cells[1] = text(animal.Estado);
     cells[2] = {TKind::Intake, {}, model.Consumo};
     cells[3] = {TKind::Intake, {}, model.ConsumoEstimado};
-    std::size_t column = 4;
+    if (model.ConsumoNASEM)
+        cells[4] = {TKind::Intake, {}, *model.ConsumoNASEM};
+    std::size_t column = FirstLimit;
     for (const TRestrictionSlot& slot : RestrictionOrder) {
         const TRestriccion& record = model.*slot.Record;
         cells[column++] = {TKind::Limit, {}, 0, record.Min.Count};
@@ -79,7 +90,10 @@ std::array<THerdCell, HerdColumns> HerdCells(const THerdAnimal& animal) {
             cells[column] = {TKind::Limit, {}, 0, record.Max.Count};
         ++column;
     }
-    if (animal.OutsideBand)
-        cells[column] = text(Aviso);
+    if (!model.ConsumoNASEM)
+        cells[column] = text(animal.OutsideBand ? std::string_view(BothWarnings)
+                                                : NASEMOutsideDomain);
+    else if (animal.OutsideBand)
+        cells[column] = text(OutsideBand);
     return cells;
 }

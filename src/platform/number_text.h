@@ -12,8 +12,10 @@
 std::string FormatFixed(long double value, int decimals, char decimalSeparator);
 
 // The double nearest to the text FormatFixed(value, decimals, ...) writes, for decimals 0 to 4:
-// value rounded with halves away from zero, with no text in between.
-double RoundedReal(float value, int decimals);
+// value rounded with halves away from zero, with no text in between. Exact for a float with any
+// of those decimals and for a double with up to two, whose scaled value stays within the 64 bits
+// of the extended precision.
+double RoundedReal(double value, int decimals);
 
 // A fixed-point amount given as its count of ten-thousandths, with exactly four decimals: exact,
 // nothing rounded; "-" when the count is negative.
