@@ -86,6 +86,13 @@ std::optional<double> NASEMOf(const TCurvePoint& point) {
     return point.NASEM;
 }
 
+// Gives series the points unless it holds them already: a series left as it was is not drawn
+// again, so that a change of one intake redraws its own line only.
+void Replace(QXYSeries& series, const QList<QPointF>& points) {
+    if (series.points() != points)
+        series.replace(points);
+}
+
 QPen LinePen(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLine) {
     QPen pen(color, width, style);
     pen.setCapStyle(Qt::FlatCap);
@@ -202,7 +209,7 @@ void TIntakeChartView::ShowRuns(std::vector<QLineSeries*>& lines, const TRuns& r
         lines.pop_back();
     }
     for (std::size_t i = 0; i < count; ++i)
-        lines[i]->replace(i < runs.size() ? runs[i] : QList<QPointF>());
+        Replace(*lines[i], i < runs.size() ? runs[i] : QList<QPointF>());
 }
 
 void TIntakeChartView::ShowBand(const TRuns& low, const TRuns& high) {
@@ -216,14 +223,14 @@ void TIntakeChartView::ShowBand(const TRuns& low, const TRuns& high) {
         FBand.pop_back();
     }
     for (std::size_t i = 0; i < count; ++i) {
-        FBand[i]->lowerSeries()->replace(i < low.size() ? low[i] : QList<QPointF>());
-        FBand[i]->upperSeries()->replace(i < high.size() ? high[i] : QList<QPointF>());
+        Replace(*FBand[i]->lowerSeries(), i < low.size() ? low[i] : QList<QPointF>());
+        Replace(*FBand[i]->upperSeries(), i < high.size() ? high[i] : QList<QPointF>());
     }
 }
 
 void TIntakeChartView::ShowOffered(double offered) {
     const TCurveAxis& axis = *FCurve->Axis;
-    FOffered->replace({QPointF(axis.From, offered), QPointF(axis.To, offered)});
+    Replace(*FOffered, {QPointF(axis.From, offered), QPointF(axis.To, offered)});
 }
 
 // The own point lies on the chart only where the axis reaches it.
@@ -238,7 +245,7 @@ void TIntakeChartView::ShowOwnPoint(const TIntakeCurve& curve) {
         if (own.NASEM)
             points.append(QPointF(own.Axis, *own.NASEM));
     }
-    FOwn->replace(points);
+    Replace(*FOwn, points);
 }
 
 void TIntakeChartView::FitAxes(const TCurveAxis& axis, double lowest, double highest) {
@@ -268,8 +275,8 @@ void TIntakeChartView::ShowCurve(const std::optional<TIntakeCurve>& curve, doubl
         ShowRuns(FEstimate, {});
         ShowRuns(FNASEM, {});
         ShowBand({}, {});
-        FOffered->clear();
-        FOwn->clear();
+        Replace(*FOffered, {});
+        Replace(*FOwn, {});
         return;
     }
     const TRuns estimate = Runs(*curve, EstimateOf);
