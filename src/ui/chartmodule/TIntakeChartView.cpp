@@ -9,8 +9,6 @@
 #include <QChartView>
 #include <QEvent>
 #include <QGraphicsLayout>
-#include <QHelpEvent>
-#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -25,7 +23,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -51,12 +48,11 @@ QString Text(std::string_view text) {
 // The smallest of 1, 2, 5, 10, 20, 50 ... that divides span into at most MostSteps steps.
 double StepFor(double span) {
     double decade = 1;
-    for (;;) {
+    for (; std::isfinite(decade); decade *= 10)
         for (const double factor : {1.0, 2.0, 5.0})
             if (span / (factor * decade) <= MostSteps)
                 return factor * decade;
-        decade *= 10;
-    }
+    return decade;
 }
 
 template <class TValue> std::vector<QList<QPointF>> Runs(const TIntakeCurve& curve, TValue value) {
@@ -93,6 +89,13 @@ void Replace(QXYSeries& series, const QList<QPointF>& points) {
         series.replace(points);
 }
 
+// The widget's font in its regular weight, for the chart's labels; titles keep the bold.
+QFont LabelFont(const QWidget& widget) {
+    QFont font = widget.font();
+    font.setBold(false);
+    return font;
+}
+
 QPen LinePen(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLine) {
     QPen pen(color, width, style);
     pen.setCapStyle(Qt::FlatCap);
@@ -102,7 +105,9 @@ QPen LinePen(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLin
 } // namespace
 
 TIntakeChartView::TIntakeChartView(QWidget* parent)
-    : TIntakeChart(parent), FView(new QChartView(this)), FChart(new QChart) {
+    // The view made with its chart owns it; one made without makes a chart of its own, which
+    // setChart would leave to its caller.
+    : TIntakeChart(parent), FView(new QChartView(new QChart, this)), FChart(FView->chart()) {
     setObjectName(QStringLiteral("Chart"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -110,11 +115,8 @@ TIntakeChartView::TIntakeChartView(QWidget* parent)
     FChart->setBackgroundRoundness(0);
     FChart->setMargins(QMargins(4, 4, 8, 4));
     FChart->layout()->setContentsMargins(0, 0, 0, 0);
-    QFont labels = font();
-    labels.setBold(false);
-    FChart->legend()->setFont(labels);
+    FChart->legend()->setFont(LabelFont(*this));
     FChart->legend()->setAlignment(Qt::AlignBottom);
-    FView->setChart(FChart);
     FView->setRenderHint(QPainter::Antialiasing);
     FView->viewport()->setMouseTracking(true);
     FView->viewport()->installEventFilter(this);
@@ -123,8 +125,7 @@ TIntakeChartView::TIntakeChartView(QWidget* parent)
 }
 
 void TIntakeChartView::CreateAxes() {
-    QFont labels = font();
-    labels.setBold(false);
+    const QFont labels = LabelFont(*this);
     QFont title = labels;
     title.setBold(true);
     FAxisX = new QValueAxis;
@@ -320,7 +321,7 @@ QString TIntakeChartView::SaveImage(const QString& fileName, TImageFormat format
         svg.setResolution(96);
         svg.setSize(FView->size());
         svg.setViewBox(QRect(QPoint(0, 0), FView->size()));
-        svg.setTitle(FAxisX->titleText());
+        svg.setTitle(QString::fromUtf8(EstimateCaption) + QStringLiteral(" y ") + Text(NASEMTitle));
         QPainter painter(&svg);
         FView->render(&painter);
         written = painter.end();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,15 +43,23 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A value as the window's estimate shows: highlighted, in the numbers' bold font.
+// A value as the window's estimate shows: highlighted.
 QLabel* ValueLabel(const char* name, QWidget* parent) {
     auto* value = new QLabel(parent);
     value->setObjectName(QLatin1String(name));
-    value->setFont(SansFont(10, true));
     QPalette palette = value->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
     value->setPalette(palette);
     return value;
+}
+
+// Shows an intake with two decimals in the numbers' bold font, or, without one, the words that
+// say why in the page's font, which leaves them room in the row.
+void ShowIntake(QLabel& label, std::optional<double> intake, const QString& none) {
+    label.setFont(intake ? SansFont(10, true) : SansFont(8, true));
+    label.setText(intake
+                      ? QString::fromStdString(FormatFixed(*intake, 2, Regional().DecimalSeparator))
+                      : none);
 }
 
 } // namespace
@@ -161,17 +170,13 @@ void TChartPage::UpdateChart() {
 
 void TChartPage::ShowValues(const std::optional<TIntakeCurve>& curve) {
     if (!curve) {
-        FEstimate->setText(QStringLiteral("Elija un estado productivo"));
-        FNASEM->clear();
+        ShowIntake(*FEstimate, std::nullopt, QStringLiteral("Elija un estado productivo"));
+        ShowIntake(*FNASEM, std::nullopt, {});
         return;
     }
-    const char separator = Regional().DecimalSeparator;
     const TCurvePoint& own = curve->Own;
-    FEstimate->setText(own.Estimate
-                           ? QString::fromStdString(FormatFixed(*own.Estimate, 2, separator))
-                           : QStringLiteral("Sin valor"));
-    FNASEM->setText(own.NASEM ? QString::fromStdString(FormatFixed(*own.NASEM, 2, separator))
-                              : Text(NASEMOutsideDomain));
+    ShowIntake(*FEstimate, own.Estimate, QStringLiteral("Sin valor"));
+    ShowIntake(*FNASEM, own.NASEM, Text(NASEMOutsideDomain));
 }
 
 void TChartPage::InputChange() {
