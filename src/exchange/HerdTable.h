@@ -6,10 +6,18 @@
 #include <cstdint>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A cell of a row that cannot be read: its place in the row, counted from 0, and why, as the
+// row's Error says it.
+struct THerdCellFailure {
+    std::size_t Cell = 0;
+    std::string Message;
+};
 
 // A herd table that cannot be read as one: empty, unreadable, or a header that is no herd's.
 // The message is Spanish and names the table.
@@ -67,18 +75,28 @@ public:
     bool NextRow(TCsvRecord& row);
     void ReadRow(const TCsvRecord& row, THerdAnimal& animal) const;
 
+    // What a column holds: an index into AnimalInputs, or one of these.
+    static constexpr int NombreColumn = -1;
+    static constexpr int IgnoredColumn = -2;
+    static constexpr int BeyondHeader = -3;
+    // What the cell at column (counted from 0) holds; BeyondHeader past the header's last column.
+    int ColumnContent(std::size_t column) const;
+
+    // Reads the row's cells into model over the load defaults as ReadRow does, but goes on after
+    // a failing cell, so that every cell that can be read is; gives the failures in the order of
+    // the cells, the first of them the one ReadRow reports. The cells beyond the header fail
+    // once, at the first of them.
+    std::vector<THerdCellFailure> ReadRowCells(const TCsvRecord& row, TVeskDairy& model) const;
+
     // The bytes of the table read so far.
     std::uint64_t Position() const { return FCsv.Position(); }
 
 private:
-    // What a column holds: an index into AnimalInputs, or one of these.
-    static constexpr int NombreColumn = -1;
-    static constexpr int IgnoredColumn = -2;
-
     bool NextRecord(TCsvRecord& record);
     void ReadHeader();
-    // Reads the row's cells into model over the load defaults; the first failure, or nothing.
-    std::string ReadCells(const TCsvRecord& row, TVeskDairy& model) const;
+    // Why the cell at column fails to read into model; nothing when it reads.
+    std::optional<std::string> ReadCell(const TCsvRecord& row, std::size_t column,
+                                        TVeskDairy& model) const;
     // The failure of the row's cell at column (counted from 0).
     std::string CellError(const TCsvRecord& row, std::size_t column, std::string_view what) const;
 
