@@ -3,10 +3,10 @@
 #include "exchange/ModelFile.h"
 #include "model/AnimalInputs.h"
 #include "model/FloatError.h"
+#include "platform/number_text.h"
 #include "platform/utf8_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <ios>
 #include <type_traits>
@@ -38,14 +38,6 @@ bool EmptyRecord(const TCsvRecord& record) {
     return !record.Unterminated &&
            std::all_of(record.Cells.begin(), record.Cells.begin() + std::ptrdiff_t(record.Count),
                        [](const std::string& cell) { return Trimmed(cell).empty(); });
-}
-
-// The shortest text that reads back as the same single-precision value.
-std::string ShortestReal(float value, char decimalSeparator) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    std::replace(text, end, '.', decimalSeparator);
-    return std::string(text, end);
 }
 
 } // namespace
@@ -217,7 +209,7 @@ std::string HerdTemplate(char decimalSeparator) {
             [&](auto field) {
                 const auto value = animal.*field;
                 if constexpr (std::is_same_v<decltype(value), const float>)
-                    row += ShortestReal(value, decimalSeparator);
+                    row += FormatShortest(value, decimalSeparator);
                 else
                     row += std::to_string(+value);
             },
