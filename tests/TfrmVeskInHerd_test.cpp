@@ -109,7 +109,7 @@ TEST_F(TfrmVeskInHerdTest, CommandFollowsTheTwoActionsWithItsHintAndTheCalculati
     QStringList names;
     for (const QAction* item : acciones->actions())
         names << item->objectName();
-    EXPECT_EQ(names, (QStringList{"acCalc", "acPrt", "acLote"}));
+    EXPECT_EQ(names, (QStringList{"acCalc", "acPrt", "acLote", "acAnimales"}));
     const QAction* lote = Find<QAction>("acLote");
     EXPECT_EQ(lote->text(), QStringLiteral("Calcular lote..."));
     EXPECT_EQ(lote->toolTip(), QStringLiteral("Calcular lote"));

@@ -45,8 +45,8 @@ std::array<std::string, HerdColumns> HerdTitles(const TVeskDairy& named) {
         titles[column++] = name + " Mínimo";
         titles[column++] = name + " Máximo";
     }
-    titles[column++] = "Aviso";
-    titles[column] = "Error";
+    titles[HerdAvisoColumn] = "Aviso";
+    titles[HerdColumns - 1] = "Error";
     return titles;
 }
 
@@ -80,6 +80,6 @@ std::array<THerdCell, HerdColumns> HerdCells(const THerdAnimal& animal) {
         ++column;
     }
     if (animal.OutsideBand)
-        cells[column] = text(Aviso);
+        cells[HerdAvisoColumn] = text(Aviso);
     return cells;
 }

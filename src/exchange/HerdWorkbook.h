@@ -15,7 +15,9 @@ class THerdWorkbook {
 public:
     THerdWorkbook(const std::string& path, const std::array<std::string, HerdColumns>& titles);
 
-    void Add(const THerdAnimal& animal);
+    void Add(const THerdAnimal& animal) { AddCells(HerdCells(animal)); }
+    // A row given by its cells.
+    void AddCells(const std::array<THerdCell, HerdColumns>& cells);
     void Commit() { FWriter.Commit(); }
 
 private:
