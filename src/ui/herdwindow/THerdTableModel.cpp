@@ -351,7 +351,9 @@ bool THerdTableModel::setData(const QModelIndex& index, const QVariant& value, i
 void THerdTableModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= ColumnCount || FRows.size() < 2)
         return;
-    QCollator collator;
+    // Spanish, as the names are, whatever the program's locale; the "C" locale would order by
+    // character codes alone.
+    QCollator collator(QLocale(QLocale::Spanish, QLocale::Spain));
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> texts;
