@@ -52,7 +52,6 @@ void THerdTableView::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     FNameView->setModel(model);
     FNameView->setSelectionModel(selectionModel());
-    FNameView->setItemDelegate(itemDelegate());
     FNameView->setSelectionBehavior(selectionBehavior());
     FNameView->setSelectionMode(selectionMode());
     FNameView->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());

@@ -78,7 +78,10 @@ THerdWindow::THerdWindow(const TVeskDairy& named, QString openDir, const TSheetO
     FitWindow();
 }
 
-THerdWindow::~THerdWindow() = default;
+// The undo stack tells of its clearing when the children go, after this window's own fields.
+THerdWindow::~THerdWindow() {
+    FUndo->disconnect(this);
+}
 
 // A hint holds the tooltip and the status-bar text as "short|long".
 QAction* THerdWindow::CreateAction(const char* name, const QString& caption, const QString& hint,

@@ -35,6 +35,20 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Writes the whole text. A write that takes only part of it (a full disk, a limit on the file's
+// size) is no failure to Qt, but the next one fails and says why; the file is then discarded.
+bool WriteAll(QSaveFile& file, std::string_view text) {
+    while (!text.empty()) {
+        const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
+        if (written <= 0) {
+            file.cancelWriting();
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 // The wait cursor while a long command runs.
 class TWaitCursor {
 public:
@@ -140,12 +154,13 @@ bool THerdWindow::acGuardarComoExecute() {
     return Save(dialog.selectedFiles().constFirst());
 }
 
-// QSaveFile writes beside the target and renames it over the target once all is written.
+// QSaveFile writes beside the target and renames it over the target once all is written. It is
+// unbuffered, so that each write tells how much of it went into the file.
 bool THerdWindow::Save(const QString& path) {
     const char decimalSeparator = Regional().DecimalSeparator;
     const char separator = DefaultHerdSeparator(decimalSeparator);
     QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (written) {
         const TWaitCursor wait;
         std::string text;
@@ -154,12 +169,11 @@ bool THerdWindow::Save(const QString& path) {
         for (const THerdRow& row : FModel->Rows()) {
             AppendHerdRowCsv(text, row, others, separator, decimalSeparator);
             if (text.size() >= WriteChunk) {
-                file.write(text.data(), static_cast<qint64>(text.size()));
+                written = written && WriteAll(file, text);
                 text.clear();
             }
         }
-        file.write(text.data(), static_cast<qint64>(text.size()));
-        written = file.commit();
+        written = written && WriteAll(file, text) && file.commit();
     }
     if (!written) {
         QMessageBox::critical(this, QStringLiteral("Guardar tabla de lote"),
