@@ -4,6 +4,7 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -62,6 +63,27 @@ bool THerdRowReader::Next(THerdRow& row) {
                           failure.Message);
     }
     return true;
+}
+
+std::vector<THerdRow> THerdRowReader::ReadAll() {
+    constexpr std::size_t ChunkSize = 4096;
+    std::vector<std::vector<THerdRow>> chunks;
+    std::size_t count = 0;
+    for (bool more = true; more;) {
+        std::vector<THerdRow>& chunk = chunks.emplace_back();
+        chunk.reserve(ChunkSize);
+        THerdRow row;
+        while (chunk.size() < ChunkSize && (more = Next(row)))
+            chunk.push_back(std::move(row));
+        count += chunk.size();
+    }
+    std::vector<THerdRow> rows;
+    rows.reserve(count);
+    for (std::vector<THerdRow>& chunk : chunks) {
+        std::move(chunk.begin(), chunk.end(), std::back_inserter(rows));
+        std::vector<THerdRow>().swap(chunk);
+    }
+    return rows;
 }
 
 // Most cells hold the shortest text of their value, or the text a model file writes: those need

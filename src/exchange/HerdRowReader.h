@@ -23,6 +23,9 @@ public:
     // Reads the next row into row, all but its Id; false at the end. Raises EHerdError when the
     // table cannot be read further.
     bool Next(THerdRow& row);
+    // Reads every row that is left, into a vector that holds no more than them, so that a large
+    // herd does not pass through vectors twice its size.
+    std::vector<THerdRow> ReadAll();
 
 private:
     void KeepInputText(THerdRow& row, std::size_t input, const std::string& text,

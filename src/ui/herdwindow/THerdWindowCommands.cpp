@@ -109,17 +109,15 @@ void THerdWindow::acAbrirExecute() {
 bool THerdWindow::Open(const QString& path) {
     const char decimalSeparator = Regional().DecimalSeparator;
     const std::string name = path.toStdString();
-    std::vector<THerdRow> rows;
     std::vector<std::string> otherTitles;
     try {
         const TWaitCursor wait;
         std::ifstream in = OpenHerdFile(name);
         THerdReader reader(in, name, decimalSeparator);
-        THerdRowReader rowReader(reader, decimalSeparator);
-        for (THerdRow row; rowReader.Next(row);)
-            rows.push_back(std::move(row));
-        otherTitles = rowReader.OtherTitles();
-        FModel->Reset(std::move(rows), otherTitles);
+        THerdRowReader rows(reader, decimalSeparator);
+        std::vector<THerdRow> read = rows.ReadAll();
+        otherTitles = rows.OtherTitles();
+        FModel->Reset(std::move(read), otherTitles);
     } catch (const EHerdError& error) {
         QMessageBox::critical(this, QStringLiteral("Abrir tabla de lote"), Text(error.what()));
         return false;
