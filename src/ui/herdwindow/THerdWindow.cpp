@@ -28,8 +28,8 @@
 
 namespace {
 
-// Rows that the window shows when it opens, beside the header.
-constexpr int RowsShown = 10;
+// Rows that the window shows when it opens, beside the header: more than the ten it must show.
+constexpr int RowsShown = 15;
 // Blank beside a cell's text, on each side.
 constexpr int CellPadding = 8;
 
