@@ -57,9 +57,12 @@ std::vector<QStringList> Lines(const std::string& text, char separator) {
 // weight does not read.
 std::string Header() {
     std::string header = "Nombre";
-    for (const TAnimalInput& input : AnimalInputs)
-        header += ";" + std::string(input.Key);
-    return header + "\n";
+    for (const TAnimalInput& input : AnimalInputs) {
+        header += ';';
+        header += input.Key;
+    }
+    header += '\n';
+    return header;
 }
 
 std::string Row(const std::string& name,

@@ -3,12 +3,15 @@
 #include "model/AnimalInputs.h"
 #include "platform/regional.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -225,6 +228,30 @@ TEST_F(TNumericEditTest, ButtonsStep) {
     QTest::mouseClick(FEdit, Qt::LeftButton, {}, center(QStyle::SC_SpinBoxDown));
     EXPECT_EQ(Text(), "9.50");
     EXPECT_EQ(FChanges->count(), 3);
+}
+
+// The paste of the input's context menu, in any language, follows the rule of Ctrl+V.
+TEST_F(TNumericEditTest, ContextMenuPasteMustGiveANumber) {
+    Create(InputNamed("ilCons").Limits, 10);
+    Play("*");
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    int pastes = 0;
+    QTimer::singleShot(0, [&pastes] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+                action->trigger();
+                ++pastes;
+            }
+        menu->close();
+    });
+    const QPoint at(5, FEdit->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, FEdit->mapToGlobal(at));
+    QApplication::sendEvent(FEdit, &event);
+    EXPECT_EQ(pastes, 1);
+    EXPECT_EQ(Text(), "10.00");
+    EXPECT_EQ(FChanges->count(), 0);
 }
 
 // Held with Alt, even the keys that form a number are commands that type nothing.

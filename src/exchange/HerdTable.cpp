@@ -7,8 +7,6 @@
 #include "platform/utf8_text.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <ios>
 #include <type_traits>
 #include <variant>
 
@@ -42,43 +40,33 @@ bool EmptyRecord(const TCsvRecord& record) {
 
 } // namespace
 
-std::ifstream OpenHerdFile(const std::string& path) {
-    std::ifstream file;
-    std::error_code error;
-    if (!std::filesystem::is_directory(path, error))
-        file.open(path, std::ios::binary);
-    if (!file.is_open())
-        throw EHerdError(path + ": no se puede leer.");
-    return file;
-}
-
 char DefaultHerdSeparator(char decimalSeparator) {
     return decimalSeparator == ',' ? ';' : ',';
 }
 
-THerdReader::THerdReader(std::istream& in, std::string name, char decimalSeparator)
-    : FName(std::move(name)), FDecimalSeparator(decimalSeparator), FCsv(in) {
+THerdReader::THerdReader(std::unique_ptr<THerdSource> source, std::string name,
+                         char decimalSeparator)
+    : FSource(std::move(source)), FName(std::move(name)), FDecimalSeparator(decimalSeparator),
+      FRowWord(FSource->Sheet() ? "Fila" : "Línea") {
     ReadHeader();
 }
 
+THerdReader::THerdReader(const std::string& path, char decimalSeparator)
+    : THerdReader(OpenHerdSource(path, decimalSeparator), path, decimalSeparator) {}
+
+THerdReader::THerdReader(std::istream& in, std::string name, char decimalSeparator)
+    : THerdReader(StreamHerdSource(in, name), name, decimalSeparator) {}
+
 bool THerdReader::NextRecord(TCsvRecord& record) {
-    try {
-        return FCsv.Next(record);
-    } catch (const std::ios_base::failure&) {
-        throw EHerdError(FName + ": no se puede leer.");
-    }
+    return FSource->Next(record);
 }
 
 void THerdReader::ReadHeader() {
-    try {
-        FSeparator = FCsv.DetectSeparator(DefaultHerdSeparator(FDecimalSeparator));
-    } catch (const std::ios_base::failure&) {
-        throw EHerdError(FName + ": no se puede leer.");
-    }
-    FCsv.SetSeparator(FSeparator);
+    FSeparator = FSource->DetectSeparator(DefaultHerdSeparator(FDecimalSeparator));
     TCsvRecord header;
     if (!NextRecord(header))
-        throw EHerdError(FName + ": no es una tabla de lote, no tiene ninguna línea.");
+        throw EHerdError(FName + ": no es una tabla de lote, no tiene ninguna " +
+                         (FSource->Sheet() ? "fila." : "línea."));
     if (header.Unterminated)
         throw EHerdError(FName + ": faltan las comillas de cierre en la cabecera.");
     bool anyKey = false;
@@ -188,7 +176,7 @@ std::optional<std::string> THerdReader::ReadCell(const TCsvRecord& row, std::siz
 std::string THerdReader::CellError(const TCsvRecord& row, std::size_t column,
                                    std::string_view what) const {
     const bool titled = column < FTitles.size() && !FTitles[column].empty();
-    return "Línea " + std::to_string(row.Line) + ", columna " +
+    return std::string(FRowWord) + " " + std::to_string(row.Line) + ", columna " +
            (titled ? FTitles[column] : std::to_string(column + 1)) + ": " +
            Quoted(row.Cells[column]) + " " + std::string(what) + ".";
 }
@@ -197,13 +185,11 @@ std::string HerdTemplate(char decimalSeparator) {
     TVeskDairy animal;
     SetDefaultAnimal(animal);
     const char separator = DefaultHerdSeparator(decimalSeparator);
-    std::string header;
-    std::string row;
+    std::string header = std::string(Nombre);
+    std::string row = "Animal 1";
     for (const TAnimalInput& key : AnimalInputs) {
-        if (!header.empty()) {
-            header += separator;
-            row += separator;
-        }
+        header += separator;
+        row += separator;
         header += key.Key;
         std::visit(
             [&](auto field) {

@@ -9,10 +9,28 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 namespace {
 
-const char* const Usage = "Uso: vesk [ARCHIVO]\n";
+const char* const Usage =
+    "Uso: vesk [ARCHIVO]\n"
+    "     vesk --help | --version\n"
+    "Abre la ventana con el animal por omisión, o con el modelo del archivo ARCHIVO.\n"
+    "  --help     muestra esta ayuda y termina\n"
+    "  --version  muestra la versión y termina\n";
+
+// The text that the one argument --help or --version asks for, or null.
+const char* Information(int argc, char** argv) {
+    if (argc != 2)
+        return nullptr;
+    const std::string_view argument = argv[1];
+    if (argument == "--help")
+        return Usage;
+    if (argument == "--version")
+        return "vesk " VESK_VERSION "\n";
+    return nullptr;
+}
 
 // No argument, or one that names a file: the program has no options, and an empty name names no
 // file.
@@ -24,6 +42,13 @@ bool ValidArguments(int argc, char** argv) {
 
 // Qt sees the program's name only, so that the file named is never taken for one of its options.
 int RunVesk(int argc, char** argv, const std::function<void()>& shown) {
+    if (const char* information = Information(argc, argv)) {
+        if (!(std::cout << information << std::flush)) {
+            std::cerr << "No se puede escribir en la salida estándar.\n";
+            return 2;
+        }
+        return 0;
+    }
     if (!ValidArguments(argc, argv)) {
         std::cerr << Usage;
         return 2;

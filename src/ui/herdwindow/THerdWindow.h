@@ -87,6 +87,8 @@ private:
     TLinks FLinks;
     // The herd's file; empty for a new herd.
     QString FPath;
+    // The file is a workbook, which a save never overwrites.
+    bool FFromWorkbook = false;
     // The workbooks' folder under the temporary directory; empty until the first is made.
     std::string FWorkbookFolder;
 

@@ -22,7 +22,6 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
-#include <fstream>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -86,6 +85,7 @@ void THerdWindow::acNuevoExecute() {
         return;
     FModel->Reset({}, {});
     FPath.clear();
+    FFromWorkbook = false;
     FTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     UpdateTitle();
 }
@@ -95,7 +95,8 @@ void THerdWindow::acAbrirExecute() {
     if (!MaySave())
         return;
     QFileDialog dialog(this, QStringLiteral("Abrir tabla de lote"), FOpenDir,
-                       QStringLiteral("Tablas de lote (*.csv *.txt);;Todos los archivos (*)"));
+                       QStringLiteral("Tablas de lote (*.csv *.txt *.xlsx *.ods);;Todos los "
+                                      "archivos (*)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -109,15 +110,23 @@ void THerdWindow::acAbrirExecute() {
 bool THerdWindow::Open(const QString& path) {
     const char decimalSeparator = Regional().DecimalSeparator;
     const std::string name = path.toStdString();
-    std::vector<std::string> otherTitles;
+    QStringList notes;
     try {
         const TWaitCursor wait;
-        std::ifstream in = OpenHerdFile(name);
-        THerdReader reader(in, name, decimalSeparator);
+        THerdReader reader(name, decimalSeparator);
         THerdRowReader rows(reader, decimalSeparator);
         std::vector<THerdRow> read = rows.ReadAll();
-        otherTitles = rows.OtherTitles();
-        FModel->Reset(std::move(read), otherTitles);
+        if (reader.Windows1252())
+            notes << QString::fromUtf8(HerdWindows1252Note);
+        if (!rows.OtherTitles().empty()) {
+            QStringList titles;
+            for (const std::string& title : rows.OtherTitles())
+                titles << Text(title);
+            notes << QStringLiteral("Columnas que no se usan: %1.")
+                         .arg(titles.join(QStringLiteral(", ")));
+        }
+        FFromWorkbook = reader.Sheet();
+        FModel->Reset(std::move(read), rows.OtherTitles());
     } catch (const EHerdError& error) {
         QMessageBox::critical(this, QStringLiteral("Abrir tabla de lote"), Text(error.what()));
         return false;
@@ -125,23 +134,23 @@ bool THerdWindow::Open(const QString& path) {
     FPath = path;
     FTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     UpdateTitle();
-    if (!otherTitles.empty()) {
-        QStringList titles;
-        for (const std::string& title : otherTitles)
-            titles << Text(title);
-        statusBar()->showMessage(
-            QStringLiteral("Columnas que no se usan: %1.").arg(titles.join(QStringLiteral(", "))));
-    }
+    statusBar()->showMessage(notes.join(u' '));
     return true;
 }
 
+// A workbook is never overwritten by the CSV text of a herd.
 bool THerdWindow::acGuardarExecute() {
-    return FPath.isEmpty() ? acGuardarComoExecute() : Save(FPath);
+    return FPath.isEmpty() || FFromWorkbook ? acGuardarComoExecute() : Save(FPath);
 }
 
+// A herd read from a workbook is offered a CSV file of the same name beside it.
 bool THerdWindow::acGuardarComoExecute() {
-    QFileDialog dialog(this, QStringLiteral("Guardar tabla de lote"),
-                       FPath.isEmpty() ? FOpenDir : FPath,
+    QString start = FPath.isEmpty() ? FOpenDir : FPath;
+    if (FFromWorkbook) {
+        const QFileInfo workbook(FPath);
+        start = workbook.dir().filePath(workbook.completeBaseName() + QStringLiteral(".csv"));
+    }
+    QFileDialog dialog(this, QStringLiteral("Guardar tabla de lote"), start,
                        QStringLiteral("Tablas de lote (*.csv)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -181,6 +190,7 @@ bool THerdWindow::Save(const QString& path) {
         return false;
     }
     FPath = path;
+    FFromWorkbook = false;
     FUndo->setClean();
     UpdateTitle();
     return true;

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/THerdRunController.h"
 
 #include "exchange/HerdLimits.h"
+#include "exchange/HerdPipeline.h"
 #include "exchange/HerdTable.h"
 #include "exchange/HerdWorkbook.h"
 #include "exchange/WorkbookFolder.h"
@@ -8,20 +9,18 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QStatusBar>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace {
 
-// The progress dialog's steps, over the bytes of the table.
+// The progress dialog's steps, over the table.
 constexpr int ProgressSteps = 1000;
-// Animals calculated between two looks at the progress dialog.
-constexpr std::size_t ProgressEvery = 64;
 
 QString FailedRowsText(std::size_t failed, std::size_t animals) {
     return QStringLiteral("%1 de los %2 animales del lote no se %3 calcular. La columna Error del "
@@ -33,13 +32,14 @@ QString FailedRowsText(std::size_t failed, std::size_t animals) {
 
 } // namespace
 
-THerdRunController::THerdRunController(QWidget* window, const TSheetOpener& opener)
+THerdRunController::THerdRunController(QMainWindow* window, const TSheetOpener& opener)
     : FWindow(window), FSheetOpener(opener) {}
 
 // Qt's own dialog, as for the model files, so that it behaves alike everywhere.
 void THerdRunController::Execute(const QString& openDir, const TVeskDairy& named) {
-    QFileDialog dialog(FWindow, QStringLiteral("Abrir tabla de lote"), openDir,
-                       QStringLiteral("Tablas de lote (*.csv *.txt);;Todos los archivos (*)"));
+    QFileDialog dialog(
+        FWindow, QStringLiteral("Abrir tabla de lote"), openDir,
+        QStringLiteral("Tablas de lote (*.csv *.txt *.xlsx *.ods);;Todos los archivos (*)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -52,12 +52,10 @@ void THerdRunController::Execute(const QString& openDir, const TVeskDairy& named
 // that is renamed into place only when every row is in; a cancelled run leaves nothing.
 void THerdRunController::CalculateHerd(const QString& fileName, const TVeskDairy& named) {
     const std::string path = fileName.toStdString();
-    std::ifstream in = OpenHerdFile(path);
-    std::error_code unknown;
-    const std::uintmax_t fileSize = std::filesystem::file_size(path, unknown);
-    const std::uintmax_t size = unknown ? 0 : fileSize;
     const char decimalSeparator = Regional().DecimalSeparator;
-    THerdReader reader(in, path, decimalSeparator);
+    THerdReader reader(path, decimalSeparator);
+    if (reader.Windows1252())
+        FWindow->statusBar()->showMessage(QString::fromUtf8(HerdWindows1252Note));
 
     if (FHerdFolder.empty())
         FHerdFolder = NewWorkbookFolder();
@@ -74,26 +72,22 @@ void THerdRunController::CalculateHerd(const QString& fileName, const TVeskDairy
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setValue(0);
-    std::size_t animals = 0;
-    std::size_t failed = 0;
-    for (THerdAnimal animal; reader.Next(animal);) {
-        CalculateHerdAnimal(animal, false, decimalSeparator);
-        workbook.Add(animal);
-        failed += !animal.Error.empty();
-        if (++animals % ProgressEvery == 0 && size > 0) {
+    const THerdRun run = RunHerd(
+        reader, workbook, false, decimalSeparator, [&](std::uint64_t position, std::uint64_t size) {
             // Short of the last step, which would close the dialog before the run ends.
-            progress.setValue(
-                std::min(ProgressSteps - 1, int(ProgressSteps * reader.Position() / size)));
-            if (progress.wasCanceled())
-                return;
-        }
-    }
+            if (size > 0)
+                progress.setValue(int(
+                    std::min<std::uint64_t>(ProgressSteps - 1, ProgressSteps * position / size)));
+            return !progress.wasCanceled();
+        });
+    if (!run.Complete)
+        return;
     workbook.Commit();
     progress.reset();
 
-    if (failed > 0)
+    if (run.Failed > 0)
         QMessageBox::warning(FWindow, QStringLiteral("Calcular lote"),
-                             FailedRowsText(failed, animals));
+                             FailedRowsText(run.Failed, run.Animals));
     if (!FSheetOpener(book))
         throw std::runtime_error("El lote se guardó en " + book +
                                  ", pero ningún programa puede mostrarlo");

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class QWidget;
+class QMainWindow;
 class TVeskDairy;
 
 // "Calcular lote...": a herd table chosen in a dialog calculated into a workbook of its own,
@@ -14,8 +14,9 @@ class TVeskDairy;
 // the window stay as they are.
 class THerdRunController {
 public:
-    // window is the parent of the dialogs; opener is the window's and outlives the controller.
-    THerdRunController(QWidget* window, const TSheetOpener& opener);
+    // window is the parent of the dialogs and shows notes in its status bar; opener is the
+    // window's and outlives the controller.
+    THerdRunController(QMainWindow* window, const TSheetOpener& opener);
 
     // Asks for a herd table, starting in openDir, and calculates it with the restrictions' names
     // of named.
@@ -24,7 +25,7 @@ public:
 private:
     void CalculateHerd(const QString& fileName, const TVeskDairy& named);
 
-    QWidget* FWindow;
+    QMainWindow* FWindow;
     const TSheetOpener& FSheetOpener;
     // The herd workbooks' folder under the temporary directory; empty until the first is made.
     std::string FHerdFolder;

@@ -13,6 +13,13 @@
 
 namespace {
 
+// The paste of a line edit's standard context menu. Qt names it "edit-paste" only from 6.5 on;
+// before, its text is the line edit's own, translated as the menu is.
+bool IsPasteAction(const QAction& action) {
+    return action.objectName() == QLatin1String("edit-paste") ||
+           action.text().startsWith(QLineEdit::tr("&Paste") + u'\t');
+}
+
 char Separator() {
     return Regional().DecimalSeparator;
 }
@@ -102,9 +109,11 @@ void TNumericEdit::focusOutEvent(QFocusEvent* event) {
 
 void TNumericEdit::contextMenuEvent(QContextMenuEvent* event) {
     std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    for (QAction* action : menu->actions()) {
+        if (!IsPasteAction(*action))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
     }
     menu->exec(event->globalPos());
 }
