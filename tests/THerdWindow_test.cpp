@@ -515,4 +515,46 @@ TEST_F(THerdWindowTest, SendToExcelWritesTheHerdsWorkbook) {
     ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(path, ','), ';');
 }
 
+// A workbook opens as vesk-calc reads it and is never overwritten: saving offers a CSV file of its
+// name beside it. A text that is no UTF-8 is said so in the status bar.
+TEST_F(THerdWindowTest, WorkbooksAndWindows1252TablesOpenToo) {
+    const std::string book = VESK_SOURCE_DIR "/tests/data/lote.xlsx";
+    Open(book);
+    const std::vector<QStringList> table = Lines(HerdCsv(book, ','), ';');
+    ASSERT_EQ(static_cast<int>(table.size()), Model()->rowCount() + 1);
+    for (int row = 0; row < Model()->rowCount(); ++row)
+        for (std::size_t cell = HerdFirstResult; cell < HerdColumns; ++cell)
+            EXPECT_EQ(Cell(row, TModel::ResultColumn(cell)), table[row + 1][int(cell)])
+                << row << " " << cell;
+    EXPECT_EQ(Herd()->windowTitle(), QStringLiteral("lote.xlsx[*] - Lote de animales"));
+    const std::vector<QStringList> shown = Shown();
+
+    const std::string saved = FTables.Path() + "/copia.csv";
+    QString offered;
+    EXPECT_TRUE(AnswerDialog<QFileDialog>([&] { Key(Qt::Key_S, Qt::ControlModifier); },
+                                          [&](QFileDialog& dialog) {
+                                              offered = dialog.selectedFiles().value(0);
+                                              Choose(saved)(dialog);
+                                          }));
+    EXPECT_EQ(offered, QStringLiteral(VESK_SOURCE_DIR "/tests/data/lote.csv"));
+    EXPECT_EQ(Herd()->windowTitle(), QStringLiteral("copia.csv[*] - Lote de animales"));
+    Key(Qt::Key_N, Qt::ControlModifier);
+    Open(saved);
+    const std::vector<QStringList> reopened = Shown();
+    ASSERT_EQ(reopened.size(), shown.size());
+    for (std::size_t row = 0; row < shown.size(); ++row)
+        for (int column = 0; column < TModel::InputColumn(AnimalInputCount); ++column)
+            EXPECT_EQ(reopened[row][2 * column], shown[row][2 * column]) << row << " " << column;
+
+    EXPECT_EQ(Herd()->statusBar()->currentMessage(),
+              QStringLiteral("Columnas que no se usan: Arete."))
+        << "the other column is kept";
+    Open(Store("latin.csv", "Nombre;Peso;Corral\nVaca Pe\xF1"
+                            "a;450;1\n"));
+    EXPECT_EQ(Cell(0, TModel::NameColumn), QStringLiteral("Vaca Peña"));
+    EXPECT_EQ(Herd()->statusBar()->currentMessage(),
+              QStringLiteral("La tabla no está en UTF-8; se ha leído como Windows-1252. Columnas "
+                             "que no se usan: Corral."));
+}
+
 } // namespace
