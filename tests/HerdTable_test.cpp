@@ -279,3 +279,32 @@ TEST(HerdTemplate, HoldsTheDefaultAnimalOfTheWindow) {
 }
 
 } // namespace
+
+// Reading every cell goes on after a failing one: the cells that read are stored, each failure
+// names its cell, and the first is the one the row reports.
+TEST(HerdRowCells, ReadOnAfterAFailingCell) {
+    std::istringstream in("Leche;Nombre;Peso;Grasa;Corral\nx;A;600;y;3;9;8\n");
+    THerdReader reader(in, "t.csv", '.');
+    TCsvRecord row;
+    ASSERT_TRUE(reader.NextRow(row));
+    TVeskDairy model;
+    const std::vector<THerdCellFailure> failures = reader.ReadRowCells(row, model);
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_EQ(failures[0].Cell, 0u);
+    EXPECT_EQ(failures[0].Message, "Línea 2, columna Leche: «x» no es un número.");
+    EXPECT_EQ(failures[1].Cell, 3u);
+    EXPECT_EQ(failures[2].Cell, 5u);
+    EXPECT_EQ(failures[2].Message,
+              "Línea 2, columna 6: «9» está de más, la cabecera tiene 5 columnas.");
+    TVeskDairy expected = LoadDefaults();
+    expected.Peso = 600;
+    ExpectInputs(model, expected);
+    THerdAnimal animal;
+    reader.ReadRow(row, animal);
+    EXPECT_EQ(animal.Error, failures[0].Message);
+
+    EXPECT_EQ(reader.ColumnContent(0), int(InputIndex("ilLeche")));
+    EXPECT_EQ(reader.ColumnContent(1), THerdReader::NombreColumn);
+    EXPECT_EQ(reader.ColumnContent(4), THerdReader::IgnoredColumn);
+    EXPECT_EQ(reader.ColumnContent(5), THerdReader::BeyondHeader);
+}

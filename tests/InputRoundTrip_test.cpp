@@ -226,4 +226,24 @@ INSTANTIATE_TEST_SUITE_P(
                     TNASEMInputCase{2, 7, 1200, 7, 1000}, TNASEMInputCase{2, 3, 655.5f, 3, 656},
                     TNASEMInputCase{1, 0, 0, 0, 0}));
 
+// A typed value is what the widget holds after it: clamped, rounded as shown, as the field stores
+// it; a choice clamped to its items.
+TEST(AcceptedInputValue, IsWhatTheWidgetHolds) {
+    struct TCase {
+        const char* Widget;
+        long double Typed;
+        char Separator;
+        long double Accepted;
+    };
+    const TCase cases[] = {
+        {"ilGrasa", 3.456L, ',', 3.46f}, {"ilGrasa", 9, '.', 5},       {"ilGrasa", 1e39L, '.', 5},
+        {"ilPeso", 650.5L, '.', 650},    {"ilPeso", 651.5L, '.', 652}, {"ilSem", 60, '.', 52},
+        {"ilTemp", -50, ',', -40},       {"rgTipo", 7, '.', 2},        {"rgLact", -3, '.', -1},
+        {"ilCons", 0.0051L, '.', 0.01f},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(AcceptedInputValue(InputNamed(c.Widget), c.Typed, c.Separator), c.Accepted)
+            << c.Widget << " " << static_cast<double>(c.Typed);
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "herd_csv_run.h"
 #include "herd_readback.h"
 #include "modal_answer.h"
 #include "model_inputs.h"
@@ -26,26 +27,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The limits table that vesk-calc writes for the herd file, as CSV.
-std::string HerdCsv(const std::string& path, char separator) {
-    const std::string command = std::string(VESK_BINARY_DIR "/vesk-calc --herd '") + path +
-                                "' --decimal-separator '" + separator + "' 2>/dev/null";
-    std::string csv;
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    if (!pipe)
-        return csv;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        csv.append(buffer, n);
-    pclose(pipe);
-    return csv;
-}
-
-} // namespace
 
 // The window with its workbooks in a folder of the test, and an opener that records what it was
 // given to show.
@@ -110,7 +91,7 @@ TEST_F(TfrmVeskInHerdTest, CommandFollowsTheTwoActionsWithItsHintAndTheCalculati
     QStringList names;
     for (const QAction* item : acciones->actions())
         names << item->objectName();
-    EXPECT_EQ(names, (QStringList{"acCalc", "acPrt", "acLote"}));
+    EXPECT_EQ(names, (QStringList{"acCalc", "acPrt", "acLote", "acAnimales"}));
     const QAction* lote = Find<QAction>("acLote");
     EXPECT_EQ(lote->text(), QStringLiteral("Calcular lote..."));
     EXPECT_EQ(lote->toolTip(), QStringLiteral("Calcular lote"));

@@ -255,6 +255,23 @@ TEST(ParseRealExact, GivesWhatStrtoldGives) {
     }
 }
 
+// The shortest text of a single-precision value reads back as the same value.
+TEST(NumberTextShortest, ReadsBackAsTheSameSingle) {
+    struct TCase {
+        float Value;
+        char Separator;
+        const char* Expected;
+    };
+    for (const TCase& c :
+         {TCase{3.6f, ',', "3,6"}, TCase{650, '.', "650"}, TCase{-0.25f, '.', "-0.25"},
+          TCase{1e-5f, ',', "1e-05"}, TCase{0, '.', "0"}}) {
+        EXPECT_EQ(FormatShortest(c.Value, c.Separator), c.Expected);
+        long double read = 0;
+        ASSERT_TRUE(ParseReal(c.Expected, c.Separator, read));
+        EXPECT_EQ(static_cast<float>(read), c.Value);
+    }
+}
+
 // Qt sets the process locale to the user's; the texts must not follow it.
 TEST(NumberTextLocale, IgnoresProcessLocale) {
     TTestLocale locale("de_DE");

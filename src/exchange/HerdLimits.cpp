@@ -53,8 +53,8 @@ std::array<std::string, HerdColumns> HerdTitles(const TVeskDairy& named) {
         titles[column++] = name + " Mínimo";
         titles[column++] = name + " Máximo";
     }
-    titles[column++] = "Aviso";
-    titles[column] = "Error";
+    titles[HerdAvisoColumn] = "Aviso";
+    titles[HerdColumns - 1] = "Error";
     return titles;
 }
 
@@ -91,9 +91,9 @@ std::array<THerdCell, HerdColumns> HerdCells(const THerdAnimal& animal) {
         ++column;
     }
     if (!model.ConsumoNASEM)
-        cells[column] = text(animal.OutsideBand ? std::string_view(BothWarnings)
+        cells[HerdAvisoColumn] = text(animal.OutsideBand ? std::string_view(BothWarnings)
                                                 : NASEMOutsideDomain);
     else if (animal.OutsideBand)
-        cells[column] = text(OutsideBand);
+        cells[HerdAvisoColumn] = text(OutsideBand);
     return cells;
 }

@@ -11,6 +11,12 @@ class TVeskDairy;
 
 // The limits table: one row of twenty-one columns per animal of a herd table.
 inline constexpr std::size_t HerdColumns = 21;
+// The columns before it repeat the animal's name, state and offered intake; the results of its
+// calculation start there, with the estimated intake.
+inline constexpr std::size_t HerdFirstResult = 3;
+// The warnings: the offered intake outside the estimate's band, the NASEM intake outside its
+// equation.
+inline constexpr std::size_t HerdAvisoColumn = HerdColumns - 2;
 
 // Calculates an animal read from a herd table as vesk-calc calculates a model file: first
 // through the window's inputs unless raw, then Calculate; the warning comes from EstimateIntake.

@@ -3,10 +3,10 @@
 #include "exchange/ModelFile.h"
 #include "model/AnimalInputs.h"
 #include "model/FloatError.h"
+#include "platform/number_text.h"
 #include "platform/utf8_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <type_traits>
 #include <variant>
 
@@ -36,14 +36,6 @@ bool EmptyRecord(const TCsvRecord& record) {
     return !record.Unterminated &&
            std::all_of(record.Cells.begin(), record.Cells.begin() + std::ptrdiff_t(record.Count),
                        [](const std::string& cell) { return Trimmed(cell).empty(); });
-}
-
-// The shortest text that reads back as the same single-precision value.
-std::string ShortestReal(float value, char decimalSeparator) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    std::replace(text, end, '.', decimalSeparator);
-    return std::string(text, end);
 }
 
 } // namespace
@@ -135,34 +127,50 @@ void THerdReader::ReadRow(const TCsvRecord& row, THerdAnimal& animal) const {
     animal.Model = TVeskDairy();
     animal.Estado.clear();
     animal.OutsideBand = false;
-    animal.Error = ReadCells(row, animal.Model);
+    const std::vector<THerdCellFailure> failures = ReadRowCells(row, animal.Model);
+    animal.Error = failures.empty() ? std::string() : failures.front().Message;
 }
 
-std::string THerdReader::ReadCells(const TCsvRecord& row, TVeskDairy& model) const {
+int THerdReader::ColumnContent(std::size_t column) const {
+    return column < FColumns.size() ? FColumns[column] : BeyondHeader;
+}
+
+std::vector<THerdCellFailure> THerdReader::ReadRowCells(const TCsvRecord& row,
+                                                        TVeskDairy& model) const {
     for (const TAnimalInput& key : AnimalInputs)
         SetLoadDefault(key, model);
+    std::vector<THerdCellFailure> failures;
     for (std::size_t i = 0; i < row.Count; ++i) {
-        const std::string_view text = Trimmed(row.Cells[i]);
+        if (std::optional<std::string> failure = ReadCell(row, i, model))
+            failures.push_back({i, std::move(*failure)});
         if (i >= FColumns.size())
-            return CellError(row, i,
-                             "está de más, la cabecera tiene " + std::to_string(FColumns.size()) +
-                                 " columnas");
-        if (i == row.StrayText)
-            return CellError(row, i, "tiene texto tras las comillas de cierre");
-        if (row.Unterminated && i + 1 == row.Count)
-            return CellError(row, i, "no cierra sus comillas");
-        if (FColumns[i] < 0 || text.empty())
-            continue;
-        const TAnimalInput& key = AnimalInputs[static_cast<std::size_t>(FColumns[i])];
-        try {
-            if (!ReadModelKey(key, text, model, FDecimalSeparator))
-                return CellError(row, i,
-                                 IsWhole(key) ? "no es un número entero" : "no es un número");
-        } catch (const EOverflow&) {
-            return CellError(row, i, "excede el rango de la precisión simple");
-        }
+            break;
     }
-    return {};
+    return failures;
+}
+
+std::optional<std::string> THerdReader::ReadCell(const TCsvRecord& row, std::size_t column,
+                                                 TVeskDairy& model) const {
+    if (column >= FColumns.size())
+        return CellError(row, column,
+                         "está de más, la cabecera tiene " + std::to_string(FColumns.size()) +
+                             " columnas");
+    if (column == row.StrayText)
+        return CellError(row, column, "tiene texto tras las comillas de cierre");
+    if (row.Unterminated && column + 1 == row.Count)
+        return CellError(row, column, "no cierra sus comillas");
+    const std::string_view text = Trimmed(row.Cells[column]);
+    if (FColumns[column] < 0 || text.empty())
+        return std::nullopt;
+    const TAnimalInput& key = AnimalInputs[static_cast<std::size_t>(FColumns[column])];
+    try {
+        if (!ReadModelKey(key, text, model, FDecimalSeparator))
+            return CellError(row, column,
+                             IsWhole(key) ? "no es un número entero" : "no es un número");
+    } catch (const EOverflow&) {
+        return CellError(row, column, "excede el rango de la precisión simple");
+    }
+    return std::nullopt;
 }
 
 std::string THerdReader::CellError(const TCsvRecord& row, std::size_t column,
@@ -187,7 +195,7 @@ std::string HerdTemplate(char decimalSeparator) {
             [&](auto field) {
                 const auto value = animal.*field;
                 if constexpr (std::is_same_v<decltype(value), const float>)
-                    row += ShortestReal(value, decimalSeparator);
+                    row += FormatShortest(value, decimalSeparator);
                 else
                     row += std::to_string(+value);
             },

@@ -7,9 +7,17 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A cell of a row that cannot be read: its place in the row, counted from 0, and why, as the
+// row's Error says it.
+struct THerdCellFailure {
+    std::size_t Cell = 0;
+    std::string Message;
+};
 
 // One animal of a herd table, as read and, once calculated, with its results.
 struct THerdAnimal {
@@ -52,6 +60,8 @@ public:
     char Separator() const { return FSeparator; }
     // Some of the table was no UTF-8 and was read as Windows-1252.
     bool Windows1252() const { return FSource->Windows1252(); }
+    // The table is a workbook's sheet rather than CSV text.
+    bool Sheet() const { return FSource->Sheet(); }
     // The header's other columns, as written, in their order.
     const std::vector<std::string>& IgnoredColumns() const { return FIgnored; }
 
@@ -64,19 +74,29 @@ public:
     bool NextRow(TCsvRecord& row);
     void ReadRow(const TCsvRecord& row, THerdAnimal& animal) const;
 
+    // What a column holds: an index into AnimalInputs, or one of these.
+    static constexpr int NombreColumn = -1;
+    static constexpr int IgnoredColumn = -2;
+    static constexpr int BeyondHeader = -3;
+    // What the cell at column (counted from 0) holds; BeyondHeader past the header's last column.
+    int ColumnContent(std::size_t column) const;
+
+    // Reads the row's cells into model over the load defaults as ReadRow does, but goes on after
+    // a failing cell, so that every cell that can be read is; gives the failures in the order of
+    // the cells, the first of them the one ReadRow reports. The cells beyond the header fail
+    // once, at the first of them.
+    std::vector<THerdCellFailure> ReadRowCells(const TCsvRecord& row, TVeskDairy& model) const;
+
     // How far the reading has come, and of how much (0 when not known), in the source's units.
     std::uint64_t Position() const { return FSource->Position(); }
     std::uint64_t Size() const { return FSource->Size(); }
 
 private:
-    // What a column holds: an index into AnimalInputs, or one of these.
-    static constexpr int NombreColumn = -1;
-    static constexpr int IgnoredColumn = -2;
-
     bool NextRecord(TCsvRecord& record);
     void ReadHeader();
-    // Reads the row's cells into model over the load defaults; the first failure, or nothing.
-    std::string ReadCells(const TCsvRecord& row, TVeskDairy& model) const;
+    // Why the cell at column fails to read into model; nothing when it reads.
+    std::optional<std::string> ReadCell(const TCsvRecord& row, std::size_t column,
+                                        TVeskDairy& model) const;
     // The failure of the row's cell at column (counted from 0).
     std::string CellError(const TCsvRecord& row, std::size_t column, std::string_view what) const;
 

@@ -34,10 +34,10 @@ THerdWorkbook::THerdWorkbook(const std::string& path,
                              const std::array<std::string, HerdColumns>& titles)
     : FWriter(path, Sheet(titles)) {}
 
-void THerdWorkbook::Add(const THerdAnimal& animal) {
+void THerdWorkbook::AddCells(const std::array<THerdCell, HerdColumns>& cells) {
     using TKind = THerdCell::TKind;
     FRow.clear();
-    for (const THerdCell& cell : HerdCells(animal)) {
+    for (const THerdCell& cell : cells) {
         switch (cell.Kind) {
         case TKind::Empty:
             FRow.emplace_back();

@@ -18,12 +18,14 @@ public:
     THerdWorkbook(const std::string& path, const std::array<std::string, HerdColumns>& titles);
 
     void Commit() { FWriter.Commit(); }
+    // A row given by its cells, as the herd window keeps them.
+    void AddCells(const std::array<THerdCell, HerdColumns>& cells);
 
     void Format(const THerdAnimal&, std::string&) const override {}
     bool Write(std::span<const THerdAnimal> animals, const std::string& text) override;
 
 private:
-    void Add(const THerdAnimal& animal);
+    void Add(const THerdAnimal& animal) { AddCells(HerdCells(animal)); }
 
     TWorkbookWriter FWriter;
     std::vector<TWorkbookCell> FRow;

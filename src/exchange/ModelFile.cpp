@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -56,15 +55,13 @@ TDigits15 Digits15(double magnitude) {
 } // namespace
 
 std::string ModelKeyText(const TAnimalInput& key, const TVeskDairy& model, char decimalSeparator) {
-    return std::visit(
-        [&](auto field) {
-            const auto value = model.*field;
-            if constexpr (std::is_same_v<decltype(value), const float>)
-                return FormatModelReal(value, decimalSeparator);
-            else
-                return std::to_string(+value);
-        },
-        key.Field);
+    return ModelValueText(key, InputValue(key, model), decimalSeparator);
+}
+
+std::string ModelValueText(const TAnimalInput& key, long double value, char decimalSeparator) {
+    if (IsWhole(key))
+        return std::to_string(static_cast<long long>(value));
+    return FormatModelReal(static_cast<float>(value), decimalSeparator);
 }
 
 bool ReadModelKey(const TAnimalInput& key, std::string_view text, TVeskDairy& model,

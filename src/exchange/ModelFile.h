@@ -8,6 +8,8 @@
 // The key's value in model as a model file writes it: a whole number in decimal (the state
 // unsigned), a real as FormatModelReal writes it.
 std::string ModelKeyText(const TAnimalInput& key, const TVeskDairy& model, char decimalSeparator);
+// The same for a value that the key's field holds exactly.
+std::string ModelValueText(const TAnimalInput& key, long double value, char decimalSeparator);
 
 // Reads text as the key's value into model, as a model file reads it: a whole number in decimal
 // or hexadecimal ("0x", "$"), a real with the decimal separator, a sign and an exponent. False,

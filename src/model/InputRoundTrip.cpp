@@ -72,3 +72,16 @@ void ReadInputTexts(const TInputTexts& inputs, TVeskDairy& model, char decimalSe
 void RoundTripInputs(TVeskDairy& model, char decimalSeparator) {
     ReadInputTexts(ShowInputTexts(model, decimalSeparator), model, decimalSeparator);
 }
+
+// The value is clamped before it is stored, so that no typed real overflows its field.
+long double AcceptedInputValue(const TAnimalInput& input, long double value,
+                               char decimalSeparator) {
+    TVeskDairy model;
+    StoreInput(input,
+               IsChoice(input) ? ClampRadioIndex(static_cast<long long>(value),
+                                                 static_cast<int>(input.Items.size()))
+                               : ClampNumeric(value, input.Limits),
+               model);
+    ReadInput(input, ShowInputText(input, model, decimalSeparator), model, decimalSeparator);
+    return InputValue(input, model);
+}

@@ -28,5 +28,9 @@ TInputTexts ShowInputTexts(const TVeskDairy& model, char decimalSeparator);
 // new values.
 void ReadInputTexts(const TInputTexts& inputs, TVeskDairy& model, char decimalSeparator);
 
+// What the input holds once value is written into its widget and read back, as its field stores
+// it: a number clamped and rounded as the widget shows it, a choice clamped to its items.
+long double AcceptedInputValue(const TAnimalInput& input, long double value, char decimalSeparator);
+
 // The model as it comes back after passing through the window's inputs.
 void RoundTripInputs(TVeskDairy& model, char decimalSeparator);

@@ -261,3 +261,10 @@ bool ParseInteger(std::string_view text, int32_t& value) {
                                           : static_cast<int64_t>(magnitude));
     return true;
 }
+
+std::string FormatShortest(float value, char decimalSeparator) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    std::replace(text, end, '.', decimalSeparator);
+    return std::string(text, end);
+}

@@ -21,6 +21,10 @@ double RoundedReal(double value, int decimals);
 // nothing rounded; "-" when the count is negative.
 std::string FormatTenThousandths(int64_t count, char decimalSeparator);
 
+// The shortest text that reads back as the same single-precision value, with the decimal
+// separator; an exponent ("1e-05") where that is shorter than fixed notation.
+std::string FormatShortest(float value, char decimalSeparator);
+
 // A decimal real: optional sign, digits with at most one decimal separator (at least one digit),
 // optional exponent "e"/"E" with optional sign and digits. No group separators, no surrounding
 // blanks. Returns false when the text is not such a number or lies beyond the extended range.

@@ -1,7 +1,8 @@
 // Arbitrary bytes as a herd table, read with either decimal separator and calculated both
 // through the window's inputs and raw. Rows come in the order of their lines; a row that reads
 // holds only finite reals; every row of the limits table reads back as CSV as twenty cells that
-// hold the animal's name and failure as they are.
+// hold the animal's name and failure as they are. The rows as the herd window keeps them, written
+// back, read again as the same rows.
 
 #include "fuzz_support.h"
 #include "model_checks.h"
@@ -9,11 +10,15 @@
 #include "exchange/Csv.h"
 #include "exchange/HerdCsv.h"
 #include "exchange/HerdLimits.h"
+#include "exchange/HerdRowCsv.h"
+#include "exchange/HerdRowReader.h"
 #include "exchange/HerdTable.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,11 +38,48 @@ void CheckRow(const THerdAnimal& animal, char separator, char decimalSeparator) 
     Require(!reader.Next(record));
 }
 
+std::vector<THerdRow> ReadRows(const std::string& text, char decimalSeparator,
+                               std::vector<std::string>& otherTitles) {
+    std::istringstream in(text);
+    THerdReader reader(in, "lote", decimalSeparator);
+    THerdRowReader rows(reader, decimalSeparator);
+    otherTitles = rows.OtherTitles();
+    std::vector<THerdRow> read;
+    for (THerdRow row; rows.Next(row);)
+        read.push_back(row);
+    return read;
+}
+
+void CheckRowsWrittenBack(const std::string& text, char decimalSeparator) {
+    std::vector<std::string> titles;
+    std::vector<THerdRow> rows;
+    try {
+        rows = ReadRows(text, decimalSeparator, titles);
+    } catch (const EHerdError&) {
+        return;
+    }
+    const char separator = DefaultHerdSeparator(decimalSeparator);
+    std::string written;
+    AppendHerdRowTitles(written, titles, separator);
+    for (const THerdRow& row : rows)
+        AppendHerdRowCsv(written, row, titles.size(), separator, decimalSeparator);
+    std::vector<std::string> againTitles;
+    const std::vector<THerdRow> again = ReadRows(written, decimalSeparator, againTitles);
+    Require(againTitles == titles);
+    Require(again.size() == rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Require(again[i].Name == rows[i].Name);
+        Require(std::memcmp(again[i].Values.data(), rows[i].Values.data(), sizeof rows[i].Values) ==
+                0);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(AsText(data, size));
     for (const char decimalSeparator : {'.', ','}) {
+        CheckRowsWrittenBack(text, decimalSeparator);
         for (const bool raw : {false, true}) {
             std::istringstream in(text);
             try {

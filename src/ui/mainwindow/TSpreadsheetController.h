@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/mainwindow/SheetOpener.h"
+#include "ui/widgets/SheetOpener.h"
 
 #include <memory>
 

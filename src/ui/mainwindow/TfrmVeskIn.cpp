@@ -2,6 +2,7 @@
 
 #include "model/AnimalInputs.h"
 #include "platform/program_file.h"
+#include "ui/herdwindow/THerdWindow.h"
 #include "ui/mainwindow/TAnimalPage.h"
 #include "ui/mainwindow/TChartPage.h"
 #include "ui/mainwindow/THerdRunController.h"
@@ -63,7 +64,9 @@ TfrmVeskIn::TfrmVeskIn(QWidget* parent)
     FormCreate();
 }
 
-TfrmVeskIn::~TfrmVeskIn() = default;
+TfrmVeskIn::~TfrmVeskIn() {
+    delete FHerdWindow;
+}
 
 // A failing step is reported and skips the rest; the window opens all the same. The model
 // exists before it reads its names, so that a failure while reading them still leaves the
@@ -125,6 +128,11 @@ void TfrmVeskIn::CreateActions() {
         "acLote", "Calcular lote...",
         "Calcular lote|Calcula los límites de un lote de animales desde una tabla", iiCalc);
     ConnectReported(acLote, &QAction::triggered, this, &TfrmVeskIn::acLoteExecute);
+    acAnimales = CreateAction(
+        "acAnimales", "Lote de animales...",
+        "Lote de animales|Abre la tabla de animales del lote para editarla y calcularla", iiTable);
+    acAnimales->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    ConnectReported(acAnimales, &QAction::triggered, this, &TfrmVeskIn::acAnimalesExecute);
     RichEditBold1 = CreateAction("RichEditBold1", "&Negrita", "Negrita", iiBold);
     RichEditBold1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     RichEditBold1->setCheckable(true);
@@ -231,4 +239,5 @@ void TfrmVeskIn::CreateMenu() {
     Acciones->addAction(acCalc);
     Acciones->addAction(acPrt);
     Acciones->addAction(acLote);
+    Acciones->addAction(acAnimales);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "model/UVesk.h"
-#include "ui/mainwindow/SheetOpener.h"
 #include "ui/mainwindow/TInputWidgets.h"
 #include "ui/mainwindow/TRestrictionsTable.h"
 #include "ui/widgets/ImageList.h"
+#include "ui/widgets/SheetOpener.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ class QTabWidget;
 class QToolBar;
 class TAnimalPage;
 class TChartPage;
+class THerdWindow;
 class THerdRunController;
 class THostLinkController;
 class TReportPage;
@@ -45,6 +47,10 @@ public:
     // Replaces the desktop's default handler, which the window starts with, for the workbooks
     // that the export and the herd run show.
     void SetSheetOpener(TSheetOpener opener) { FSheetOpener = std::move(opener); }
+
+protected:
+    // Closing the program closes the herd window first, which may ask to keep its changes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
@@ -75,6 +81,8 @@ private:
     void acExcelUpdate();
     void acExcelExecute();
     void acLoteExecute();
+    // Shows the herd window, made at its first use.
+    void acAnimalesExecute();
 
     std::unique_ptr<TVeskDairy> FDairy;
     // The widgets of the animal's inputs, on whichever page.
@@ -93,6 +101,7 @@ private:
     QAction* FilePrintSetup1 = nullptr;
     QAction* acPrt = nullptr;
     QAction* acLote = nullptr;
+    QAction* acAnimales = nullptr;
     QAction* RichEditBold1 = nullptr;
     QAction* RichEditItalic1 = nullptr;
     QAction* FontEdit1 = nullptr;
@@ -116,4 +125,7 @@ private:
     std::unique_ptr<THostLinkController> FHostLink;
     std::unique_ptr<TSpreadsheetController> FSpreadsheet;
     std::unique_ptr<THerdRunController> FHerdRun;
+    // A window of its own, not a child that would stay in front of this one; it deletes itself
+    // when closed.
+    QPointer<THerdWindow> FHerdWindow;
 };

@@ -5,6 +5,7 @@
 #include "model/ReportText.h"
 #include "platform/program_file.h"
 #include "platform/regional.h"
+#include "ui/herdwindow/THerdWindow.h"
 #include "ui/mainwindow/TAnimalPage.h"
 #include "ui/mainwindow/TChartPage.h"
 #include "ui/mainwindow/THerdRunController.h"
@@ -14,6 +15,7 @@
 #include "ui/mainwindow/TSpreadsheetController.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -134,4 +136,36 @@ void TfrmVeskIn::acExcelExecute() {
 
 void TfrmVeskIn::acLoteExecute() {
     FHerdRun->Execute(FOpenDir, *FDairy);
+}
+
+void TfrmVeskIn::acAnimalesExecute() {
+    if (!FHerdWindow) {
+        THerdWindow::TLinks links{
+            [this] {
+                ReadInputs();
+                return HerdRowOf(*FDairy, Modelo->text().toStdString());
+            },
+            // As FileOpen1Accept loads a model file: the model, its name, the inputs.
+            [this](const THerdRow& row) {
+                SetRowInputs(row, *FDairy);
+                const QString name = QString::fromStdString(row.Name);
+                Modelo->setMaxLength(std::max(Modelo->maxLength(), static_cast<int>(name.size())));
+                Modelo->setText(name);
+                ShowInputs();
+                raise();
+                activateWindow();
+            }};
+        FHerdWindow = new THerdWindow(*FDairy, FOpenDir, FSheetOpener, std::move(links));
+        FHerdWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    FHerdWindow->show();
+    FHerdWindow->raise();
+    FHerdWindow->activateWindow();
+}
+
+void TfrmVeskIn::closeEvent(QCloseEvent* event) {
+    if (FHerdWindow && !FHerdWindow->close())
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
 }

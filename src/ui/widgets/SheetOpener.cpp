@@ -1,4 +1,4 @@
-#include "ui/mainwindow/SheetOpener.h"
+#include "ui/widgets/SheetOpener.h"
 
 #include <QDesktopServices>
 #include <QString>
