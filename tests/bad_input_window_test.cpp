@@ -2,10 +2,10 @@
 
 #include "grid_typing.h"
 #include "host_object.h"
+#include "host_window.h"
 #include "modal_answer.h"
 #include "platform/regional.h"
 #include "platform/runtime_folder.h"
-#include "tools/host_window.h"
 #include "ui/TNumericEdit.h"
 #include "ui/TTableModel.h"
 #include "window_calculation.h"
@@ -158,10 +158,9 @@ class TGoneHost : public TBadInputWindowTest, public testing::WithParamInterface
 // raises Ready, posts to nobody and closes.
 TEST_P(TGoneHost, SendStillFinishesAndCloses) {
     THostObject host("ShareQuindel", 128);
-    const THwnd hostWindow = (static_cast<THwnd>(getpid()) << 8) | 0x3c;
-    host.Block().SetHostWindow(hostWindow);
+    std::optional<THostWindow> socket(std::in_place);
+    host.Block().SetHostWindow(socket->Handle());
     host.Block().SetConsumoOfrecido(12.5f);
-    std::optional<TWindowSocket> socket(std::in_place, hostWindow);
     Start();
     ExpectCalculates(*FWindow);
     if (GetParam() == THostGone::Window)

@@ -3,6 +3,7 @@
 #include "exchange/ModelFile.h"
 #include "model/DefaultAnimal.h"
 #include "model/FloatError.h"
+#include "platform/files.h"
 #include "platform/utf8_text.h"
 
 #include <algorithm>
@@ -53,8 +54,8 @@ std::string ShortestReal(float value, char decimalSeparator) {
 std::ifstream OpenHerdFile(const std::string& path) {
     std::ifstream file;
     std::error_code error;
-    if (!std::filesystem::is_directory(path, error))
-        file.open(path, std::ios::binary);
+    if (!std::filesystem::is_directory(FilePath(path), error))
+        file.open(FilePath(path), std::ios::binary);
     if (!file.is_open())
         throw EHerdError(path + ": no se puede leer.");
     return file;

@@ -1,9 +1,8 @@
 #include "ui/RunVesk.h"
 
+#include "platform/program_arguments.h"
 #include "ui/TVeskApplication.h"
 #include "ui/TfrmVeskIn.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <iostream>
@@ -27,7 +26,8 @@ int RunVesk(int argc, char** argv, const std::function<void()>& shown) {
         std::cerr << Usage;
         return 2;
     }
-    const QString modelFile = argc == 2 ? QFile::decodeName(argv[1]) : QString();
+    TProgramArguments arguments(argc, argv);
+    const QString modelFile = argc == 2 ? QString::fromUtf8(arguments.Values()[1]) : QString();
     int qtArgc = std::min(argc, 1);
     // The widget tests start the program inside their own application object.
     std::optional<TVeskApplication> application;

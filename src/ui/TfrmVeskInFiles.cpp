@@ -2,6 +2,7 @@
 
 #include "exchange/ModelDir.h"
 #include "exchange/ModelFile.h"
+#include "platform/files.h"
 #include "platform/program_file.h"
 #include "platform/regional.h"
 
@@ -26,8 +27,8 @@ void TfrmVeskIn::PrepareModelDir() {
 void TfrmVeskIn::PrepareModelDir(const std::string& modelDir) {
     FModelDir = modelDir;
     std::error_code error;
-    std::filesystem::create_directories(FModelDir, error);
-    if (!std::filesystem::is_directory(FModelDir, error))
+    std::filesystem::create_directories(FilePath(FModelDir), error);
+    if (!std::filesystem::is_directory(FilePath(FModelDir), error))
         throw std::runtime_error("No se puede crear " + FModelDir);
     FOpenDir = QString::fromStdString(FModelDir);
 }

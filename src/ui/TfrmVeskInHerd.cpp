@@ -4,6 +4,7 @@
 #include "exchange/HerdTable.h"
 #include "exchange/HerdWorkbook.h"
 #include "exchange/WorkbookFolder.h"
+#include "platform/files.h"
 #include "platform/regional.h"
 
 #include <QFileDialog>
@@ -51,7 +52,7 @@ void TfrmVeskIn::CalculateHerd(const QString& fileName) {
     const std::string path = fileName.toStdString();
     std::ifstream in = OpenHerdFile(path);
     std::error_code unknown;
-    const std::uintmax_t fileSize = std::filesystem::file_size(path, unknown);
+    const std::uintmax_t fileSize = std::filesystem::file_size(FilePath(path), unknown);
     const std::uintmax_t size = unknown ? 0 : fileSize;
     const char decimalSeparator = Regional().DecimalSeparator;
     THerdReader reader(in, path, decimalSeparator);

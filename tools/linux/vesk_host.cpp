@@ -33,9 +33,9 @@
 #include <vector>
 
 #include "exchange/HostLink.h"
+#include "host_window.h"
 #include "platform/program_file.h"
 #include "platform/runtime_folder.h"
-#include "tools/host_window.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ enum class TWaitEnd { Message, ProgramEnded, TimedOut, Signalled };
 
 // Waits for the ready message, the end of the program, the timeout or a signal, whichever
 // comes first; a message that has arrived wins over the program's end.
-TWaitEnd WaitForReady(TWindowSocket& window, pid_t child, int signals, double timeoutSeconds) {
+TWaitEnd WaitForReady(THostWindow& window, pid_t child, int signals, double timeoutSeconds) {
     // A descriptor that becomes readable when the program ends (glibc 2.36 has no C++ wrapper).
     const int program = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
     if (program < 0)
@@ -157,7 +157,7 @@ struct TObjectRemover {
 TWaitEnd Run(const TOptions& options, int signals) {
     const std::string object = RuntimeFolder() + "/ShareQuindel";
     const TSharedMemory shared = OpenSharedMemory(true, HostShareName, TSharedBlock::Size);
-    if (shared.Handle != 0 && shared.ErrorCode == EEXIST)
+    if (shared.Handle != 0 && shared.ErrorCode == SharedMemoryExists)
         throw std::runtime_error(object + " already exists: another host is running, or remove it");
     if (shared.Handle == 0)
         throw std::system_error(shared.ErrorCode, std::generic_category(),
@@ -168,7 +168,7 @@ TWaitEnd Run(const TOptions& options, int signals) {
     TSharedBlock block(shared.View);
     block.SetConsumoOfrecido(options.Offer);
     block.SetHostWindow(options.Window);
-    TWindowSocket window(options.Window);
+    THostWindow window(options.Window);
     const TWaitEnd end =
         WaitForReady(window, Start(options.Program), signals, options.TimeoutSeconds);
     if (end == TWaitEnd::Message)
