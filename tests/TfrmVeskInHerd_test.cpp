@@ -1,6 +1,8 @@
+#include "environment.h"
 #include "herd_readback.h"
 #include "modal_answer.h"
 #include "model_inputs.h"
+#include "run_program.h"
 #include "temp_folder.h"
 #include "window_calculation.h"
 #include "window_test.h"
@@ -15,9 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -30,18 +29,12 @@ namespace {
 
 // The limits table that vesk-calc writes for the herd file, as CSV.
 std::string HerdCsv(const std::string& path, char separator) {
-    const std::string command = std::string(VESK_BINARY_DIR "/vesk-calc --herd '") + path +
-                                "' --decimal-separator '" + separator + "' 2>/dev/null";
-    std::string csv;
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    if (!pipe)
-        return csv;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        csv.append(buffer, n);
-    pclose(pipe);
-    return csv;
+    const TTempFolder folder("herd_csv");
+    const std::string output = folder.Path() + "/limits.csv";
+    RunProgram({VESK_BINARY_DIR "/vesk-calc", "--herd", path, "--decimal-separator",
+                std::string(1, separator)},
+               "", output, "");
+    return TextWithLfLines(FileContents(output));
 }
 
 } // namespace
@@ -51,12 +44,12 @@ std::string HerdCsv(const std::string& path, char separator) {
 class TfrmVeskInHerdTest : public TWindowTest {
 protected:
     void SetUp() override {
-        setenv("TMPDIR", FTemp.Path().c_str(), 1);
+        SetVariable(TemporaryFolderVariable, FTemp.Path());
         CreateShown('.');
     }
     void TearDown() override {
         FWindow.reset();
-        unsetenv("TMPDIR");
+        RemoveVariable(TemporaryFolderVariable);
         TWindowTest::TearDown();
     }
     void CreateShown(char separator) {

@@ -106,9 +106,10 @@ TEST_F(OpenSharedMemoryTest, OpenOfAMissingObjectGivesNothingAndNotFound) {
     EXPECT_EQ(shared.ErrorCode, SharedMemoryNotFound);
 }
 
+// Beyond the file on Linux, beyond its page on Windows, which gives mappings whole pages.
 TEST_F(OpenSharedMemoryTest, OpenOfASmallerObjectGivesAHandleWithoutView) {
     Open(true, FName, 64);
-    const TSharedMemory& shared = Open(false, FName, 128);
+    const TSharedMemory& shared = Open(false, FName, 3 * 4096);
     EXPECT_NE(shared.Handle, 0u);
     EXPECT_EQ(shared.View, nullptr);
     EXPECT_EQ(shared.ErrorCode, SharedMemoryTooSmall);

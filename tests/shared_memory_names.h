@@ -19,6 +19,10 @@ inline int ErrorOf(const std::function<void()>& step) {
     return 0;
 }
 
+// A view beyond every object of 64 bytes: beyond the file on Linux, beyond its page on Windows,
+// which gives mappings whole pages.
+inline constexpr size_t BeyondSmallObjects = 3 * 4096;
+
 // Objects of their own per test, so that test programs can run side by side.
 class SharedMappingTest : public testing::Test {
 protected:

@@ -17,14 +17,14 @@ TEST_F(SharedMappingTest, CreateMakesAZeroedObjectOfTheSize) {
     ASSERT_NE(created.View(), nullptr);
     EXPECT_EQ(created.Size(), 128u);
     EXPECT_EQ(static_cast<unsigned char*>(created.View())[127], 0);
-    EXPECT_EQ(ErrorOf([&] { created.Map(129); }), SharedMemoryTooSmall);
+    EXPECT_EQ(ErrorOf([&] { created.Map(BeyondSmallObjects); }), SharedMemoryTooSmall);
 }
 
 TEST_F(SharedMappingTest, CreateOfAnExistingObjectOpensItAndKeepsItsSize) {
     TSharedMapping first(true, FName, 64);
-    TSharedMapping second(true, FName, 128);
+    TSharedMapping second(true, FName, BeyondSmallObjects);
     EXPECT_FALSE(second.Created());
-    EXPECT_EQ(ErrorOf([&] { second.Map(128); }), SharedMemoryTooSmall);
+    EXPECT_EQ(ErrorOf([&] { second.Map(BeyondSmallObjects); }), SharedMemoryTooSmall);
     EXPECT_EQ(second.View(), nullptr);
     second.Map(64);
     EXPECT_NE(second.View(), nullptr);

@@ -22,6 +22,11 @@ TEST_F(SharedMappingTest, TheObjectIsAFileOfTheUsersAloneInTheRuntimeFolder) {
     EXPECT_EQ(status.st_size, 128);
 }
 
+TEST_F(SharedMappingTest, AViewBeyondTheFilesEndIsRefused) {
+    TSharedMapping created(true, FName, 128);
+    EXPECT_EQ(ErrorOf([&] { created.Map(129); }), ENXIO);
+}
+
 TEST_F(SharedMappingTest, NamesThatLeadOutOfTheRuntimeFolderAreRefused) {
     for (const char* name : {".", "..", "../ShareQuindel"})
         EXPECT_EQ(ErrorOf([&] { TSharedMapping(true, name, 16); }), EINVAL) << name;

@@ -2,11 +2,8 @@
 
 #include <clocale>
 #include <cstring>
-#include <optional>
 
-namespace {
-
-TRegional ReadLocale() {
+TRegional UserRegional() {
     std::setlocale(LC_ALL, "");
     const std::lconv* conv = std::localeconv();
     TRegional regional;
@@ -16,23 +13,4 @@ TRegional ReadLocale() {
     }
     regional.ThousandSeparator = conv->thousands_sep != nullptr ? conv->thousands_sep : "";
     return regional;
-}
-
-std::optional<TRegional>& Current() {
-    static std::optional<TRegional> current;
-    return current;
-}
-
-} // namespace
-
-const TRegional& Regional() {
-    std::optional<TRegional>& current = Current();
-    if (!current) {
-        current = ReadLocale();
-    }
-    return *current;
-}
-
-void SetRegional(const TRegional& regional) {
-    Current() = regional;
 }

@@ -1,0 +1,46 @@
+# The Windows build: vesk.exe is a window program without a console, the programs of the build
+# folder and of its tests find the libraries they load at run time beside them, and the target
+# "zip" makes vesk-<version>-win64.zip, a folder that runs where it is unpacked.
+
+set_target_properties(vesk PROPERTIES WIN32_EXECUTABLE ON)
+
+# The DLLs of the libraries built for Windows lie in bin beside the lib of their import libraries.
+get_filename_component(VESK_WINDOWS_LIBRARIES ${XLSXWRITER_LIBRARY} DIRECTORY)
+get_filename_component(VESK_WINDOWS_DLLS ${VESK_WINDOWS_LIBRARIES}/../bin ABSOLUTE)
+execute_process(COMMAND ${CMAKE_DLLTOOL} --identify ${XLSXWRITER_LIBRARY}
+                OUTPUT_VARIABLE xlsxwriter_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(VESK_XLSXWRITER_DLL ${VESK_WINDOWS_DLLS}/${xlsxwriter_dll})
+
+# libxlsxwriter is loaded from the program's own folder only.
+add_custom_target(xlsxwriter_dll ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/tests
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VESK_XLSXWRITER_DLL} ${CMAKE_BINARY_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VESK_XLSXWRITER_DLL} ${CMAKE_BINARY_DIR}/tests
+    VERBATIM)
+
+# The tests run under wine: the emulator of every test program.
+get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(qt_dlls ${qt_core} DIRECTORY)
+set(VESK_RUNTIME_DLLS)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE file OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE ${file})
+        message(FATAL_ERROR "The compiler has no ${dll}")
+    endif()
+    get_filename_component(file ${file} REALPATH)
+    list(APPEND VESK_RUNTIME_DLLS ${file})
+endforeach()
+set(wine_path)
+foreach(file ${qt_core} ${VESK_RUNTIME_DLLS} ${VESK_XLSXWRITER_DLL})
+    get_filename_component(folder ${file} DIRECTORY)
+    string(REPLACE "/" "\\" folder "Z:${folder}")
+    list(APPEND wine_path ${folder})
+endforeach()
+list(REMOVE_DUPLICATES wine_path)
+list(JOIN wine_path ";" VESK_WINE_PATH)
+set(VESK_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                WORLD_READ WORLD_EXECUTE @ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
