@@ -20,15 +20,15 @@ public:
         }
         std::ofstream file(FFolder.Path() + "/lote.csv", std::ios::binary);
         std::string text = "Nombre";
-        for (const TModelKey& key : ModelKeys) {
+        for (const TAnimalInput& key : AnimalInputs) {
             text += ",";
-            text += key.Name;
+            text += key.Key;
         }
         text += "\n";
         for (int i = 0; i < RowCount; ++i) {
             const TVeskDairy animal = VariedAnimal(i);
             text += "Vaca " + std::to_string(i);
-            for (const TModelKey& key : ModelKeys) {
+            for (const TAnimalInput& key : AnimalInputs) {
                 text += ",";
                 text += ModelKeyText(key, animal, '.');
             }

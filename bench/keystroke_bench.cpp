@@ -1,5 +1,5 @@
-#include "ui/TNumericEdit.h"
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
+#include "ui/widgets/TNumericEdit.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,6 +19,8 @@ TVeskDairy Animal(int tipo) {
     model.Freshenning = 10;
     model.ADG = 0.8f;
     model.GDP = 0.8f;
+    model.CondicionCorporal = 3;
+    model.PesoAdulto = 700;
     return model;
 }
 
@@ -38,9 +40,22 @@ void BM_EstimateIntake(benchmark::State& state) {
     }
 }
 
+void BM_EstimateIntakeNASEM(benchmark::State& state) {
+    TVeskDairy model = Animal(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        model.EstimateIntakeNASEM();
+        benchmark::DoNotOptimize(model.ConsumoNASEM);
+    }
+}
+
 // Medians over repetitions, as the other programs on the machine make single runs noisy.
 BENCHMARK(BM_Calculate)->ArgName("Tipo")->DenseRange(0, 2)->Repetitions(10)->ReportAggregatesOnly();
 BENCHMARK(BM_EstimateIntake)
+    ->ArgName("Tipo")
+    ->DenseRange(0, 2)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_EstimateIntakeNASEM)
     ->ArgName("Tipo")
     ->DenseRange(0, 2)
     ->Repetitions(10)

@@ -1,4 +1,4 @@
-#include "ui/RunVesk.h"
+#include "ui/app/RunVesk.h"
 
 #include <QCoreApplication>
 #include <QTimer>

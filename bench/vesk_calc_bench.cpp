@@ -15,8 +15,8 @@ constexpr int FileCount = 10000;
 std::string ModelText(int i) {
     const TVeskDairy animal = VariedAnimal(i);
     std::string text = "[Data]\r\n";
-    for (const TModelKey& key : ModelKeys) {
-        text += std::string(key.Name) + "=" + ModelKeyText(key, animal, '.') + "\r\n";
+    for (const TAnimalInput& key : AnimalInputs) {
+        text += std::string(key.Key) + "=" + ModelKeyText(key, animal, '.') + "\r\n";
     }
     return text;
 }

@@ -30,12 +30,13 @@ the command line vesk-calc are in Spanish.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vesk developers")
+# The project's address, under its own domain as the metainfo's id; the changelog signs with it.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vesk developers <vesk@rumiva.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Besides the linked libraries: the library opened at run time, and the fonts the window's fixed
-# layout is measured in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${xlsxwriter_package}, fonts-liberation2")
+# Besides the linked libraries: the library opened at run time, the fonts the window's fixed
+# layout is measured in, and Qt's translations of its own dialogs and buttons.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${xlsxwriter_package}, fonts-liberation2, qt6-translations-l10n")
 # The spreadsheet export hands its workbook to xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -72,7 +72,12 @@ const TReadCase ReadCases[] = {
     {"EmptyLine", "a\n\nb\n", ';', {{1, {"a"}}, {2, {""}}, {3, {"b"}}}},
     {"EmptyQuoted", "\"\";x\n", ';', {{1, {"", "x"}}}},
     {"QuoteInsideAPlainCell", "a\"b;c\n", ';', {{1, {"a\"b", "c"}}}},
-    {"LoneCarriageReturnStays", "a\rb\n", ';', {{1, {"a\rb"}}}},
+    {"BareCarriageReturns",
+     "a;b\rc\r\rd",
+     ';',
+     {{1, {"a", "b"}}, {2, {"c"}}, {3, {""}}, {4, {"d"}}}},
+    {"MixedLineEnds", "a\r\nb\nc\rd\r\n", ';', {{1, {"a"}}, {2, {"b"}}, {3, {"c"}}, {4, {"d"}}}},
+    {"CarriageReturnInQuotes", "\"a\rb\"\rc\r", ';', {{1, {"a\rb"}}, {3, {"c"}}}},
     {"ByteOrderMark",
      "\xEF\xBB\xBF"
      "a;b\n",
@@ -82,7 +87,7 @@ const TReadCase ReadCases[] = {
     {"Empty", "", ';', {}},
     {"Unterminated", "a;\"b\nc\n", ';', {{1, {"a", "b\nc\n"}, true}}},
     {"TextAfterTheClosingQuote", "x;\"3\"5;y\n", ';', {{1, {"x", "35", "y"}, false, 1}}},
-    {"CarriageReturnAfterTheClosingQuote", "\"a\"\rb\n", ';', {{1, {"a\rb"}, false, 0}}},
+    {"CarriageReturnAfterTheClosingQuote", "\"a\"\rb\n", ';', {{1, {"a"}}, {2, {"b"}}}},
     {"ClosingQuoteThenCrLf", "\"a\"\r\nb\n", ';', {{1, {"a"}}, {2, {"b"}}}},
     {"QuotedAtTheEnd", "a;\"b\"", ';', {{1, {"a", "b"}}}},
 };
@@ -128,6 +133,7 @@ const TDetectCase DetectCases[] = {
     {"Empty", "", '?'},
     {"NoLineEnd", "a,b", ','},
     {"NoneAndNoLineEnd", "Peso", '?'},
+    {"BareCarriageReturn", "Peso\r450;1\r", '?'},
     {"AfterTheByteOrderMark",
      "\xEF\xBB\xBF"
      "a\tb\n",

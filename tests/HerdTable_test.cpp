@@ -1,7 +1,7 @@
 #include "exchange/HerdTable.h"
 
 #include "exchange/ModelFile.h"
-#include "model/DefaultAnimal.h"
+#include "model/AnimalInputs.h"
 
 #include "model_inputs.h"
 
@@ -250,8 +250,8 @@ TEST(HerdRows, EachRowStartsFromTheDefaults) {
 
 TEST(HerdTemplate, HoldsTheDefaultAnimalOfTheWindow) {
     EXPECT_EQ(HerdTemplate('.'),
-              "Tipo,Consumo,Peso,Lactacion,Leche,Grasa,Proteina,DIM,Temperatura,GDP,ADG,"
-              "Freshenning\n0,10,450,1,10,3.5,3.2,60,20,0,0,0\n");
+              "Nombre,Tipo,Consumo,Peso,Lactacion,Leche,Grasa,Proteina,DIM,Temperatura,GDP,ADG,"
+              "Freshenning\nAnimal 1,0,10,450,1,10,3.5,3.2,60,20,0,0,0\n");
     for (const char separator : {'.', ','}) {
         std::istringstream in(HerdTemplate(separator));
         THerdReader reader(in, "plantilla", separator);
@@ -259,12 +259,13 @@ TEST(HerdTemplate, HoldsTheDefaultAnimalOfTheWindow) {
         const std::vector<THerdAnimal> animals = ReadAnimals(reader);
         ASSERT_EQ(animals.size(), 1u);
         EXPECT_EQ(animals[0].Error, "");
+        EXPECT_EQ(animals[0].Nombre, "Animal 1");
         TVeskDairy expected;
         SetDefaultAnimal(expected);
         ExpectInputs(animals[0].Model, expected);
     }
     EXPECT_EQ(HerdTemplate(',').substr(HerdTemplate(',').find('\n')),
-              "\n0;10;450;1;10;3,5;3,2;60;20;0;0;0\n");
+              "\nAnimal 1;0;10;450;1;10;3,5;3,2;60;20;0;0;0\n");
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 
 #include "host_object.h"
 #include "host_send_rows.h"
-#include "host_window.h"
 #include "model/FloatError.h"
+#include "tools/host_window.h"
 
 namespace {
 

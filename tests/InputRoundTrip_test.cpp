@@ -1,31 +1,37 @@
 #include "model/InputRoundTrip.h"
 
-#include "model/DefaultAnimal.h"
+#include "model/AnimalInputs.h"
 #include "model/FloatError.h"
 #include "model/UVesk.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 namespace {
+
+// The value of the widget named name.
+TInputWidgetValue& Widget(TInputTexts& inputs, const char* name) {
+    return inputs[InputIndex(name)];
+}
 
 TEST(InputRoundTrip, DefaultAnimalShowsClampedDaysInMilk) {
     TVeskDairy model;
     SetDefaultAnimal(model);
-    const TInputTexts inputs = ShowInputTexts(model, '.');
-    EXPECT_EQ(inputs.rgTipo, 0);
-    EXPECT_EQ(inputs.rgLact, 1);
-    EXPECT_EQ(inputs.ilPeso, "450");
-    EXPECT_EQ(inputs.ilCons, "10.00");
-    EXPECT_EQ(inputs.ilLeche, "10.00");
-    EXPECT_EQ(inputs.ilGrasa, "3.50");
-    EXPECT_EQ(inputs.ilProt, "3.20");
-    EXPECT_EQ(inputs.ilSem, "52");
-    EXPECT_EQ(inputs.ilTemp, "20.00");
-    EXPECT_EQ(inputs.ilGDP, "0.00");
-    EXPECT_EQ(inputs.ilADG, "0.00");
-    EXPECT_EQ(inputs.sePF, "0");
+    TInputTexts inputs = ShowInputTexts(model, '.');
+    EXPECT_EQ(Widget(inputs, "rgTipo").ItemIndex, 0);
+    EXPECT_EQ(Widget(inputs, "rgLact").ItemIndex, 1);
+    EXPECT_EQ(Widget(inputs, "ilPeso").Text, "450");
+    EXPECT_EQ(Widget(inputs, "ilCons").Text, "10.00");
+    EXPECT_EQ(Widget(inputs, "ilLeche").Text, "10.00");
+    EXPECT_EQ(Widget(inputs, "ilGrasa").Text, "3.50");
+    EXPECT_EQ(Widget(inputs, "ilProt").Text, "3.20");
+    EXPECT_EQ(Widget(inputs, "ilSem").Text, "52");
+    EXPECT_EQ(Widget(inputs, "ilTemp").Text, "20.00");
+    EXPECT_EQ(Widget(inputs, "ilGDP").Text, "0.00");
+    EXPECT_EQ(Widget(inputs, "ilADG").Text, "0.00");
+    EXPECT_EQ(Widget(inputs, "sePF").Text, "0");
 
     RoundTripInputs(model, '.');
     EXPECT_EQ(model.DIM, 52);
@@ -41,18 +47,19 @@ protected:
         FModel.Peso = FModel.Consumo = FModel.Leche = FModel.Grasa = -1;
         FModel.Proteina = FModel.Temperatura = FModel.GDP = FModel.ADG = -1;
         FModel.DIM = FModel.Freshenning = FModel.Lactacion = -99;
-        FInputs = {.rgTipo = 0,
-                   .rgLact = 1,
-                   .ilPeso = "500",
-                   .ilCons = "12.5",
-                   .ilLeche = "30.5",
-                   .ilGrasa = "4.5",
-                   .ilProt = "3.1",
-                   .ilSem = "40",
-                   .ilGDP = "0.75",
-                   .ilADG = "0.5",
-                   .ilTemp = "-5",
-                   .sePF = "20"};
+        Widget(FInputs, "rgTipo").ItemIndex = 0;
+        Widget(FInputs, "rgLact").ItemIndex = 1;
+        for (const auto& [name, text] : {std::pair{"ilPeso", "500"},
+                                         {"ilCons", "12.5"},
+                                         {"ilLeche", "30.5"},
+                                         {"ilGrasa", "4.5"},
+                                         {"ilProt", "3.1"},
+                                         {"ilSem", "40"},
+                                         {"ilGDP", "0.75"},
+                                         {"ilADG", "0.5"},
+                                         {"ilTemp", "-5"},
+                                         {"sePF", "20"}})
+            Widget(FInputs, name).Text = text;
     }
 
     TVeskDairy FModel;
@@ -60,7 +67,7 @@ protected:
 };
 
 TEST_F(ReadInputTextsTest, LactatingCowReadsMilkRowsAndGain) {
-    FInputs.rgTipo = 0;
+    Widget(FInputs, "rgTipo").ItemIndex = 0;
     ReadInputTexts(FInputs, FModel, '.');
     EXPECT_EQ(FModel.Tipo, 0);
     EXPECT_EQ(FModel.Peso, 500.0f);
@@ -79,7 +86,7 @@ TEST_F(ReadInputTextsTest, LactatingCowReadsMilkRowsAndGain) {
 class OtherStateTest : public ReadInputTextsTest, public testing::WithParamInterface<int> {};
 
 TEST_P(OtherStateTest, ReadsGainsAndDaysToCalving) {
-    FInputs.rgTipo = GetParam();
+    Widget(FInputs, "rgTipo").ItemIndex = GetParam();
     ReadInputTexts(FInputs, FModel, '.');
     EXPECT_EQ(FModel.Tipo, static_cast<uint8_t>(GetParam()));
     EXPECT_EQ(FModel.Peso, 500.0f);
@@ -98,13 +105,13 @@ TEST_P(OtherStateTest, ReadsGainsAndDaysToCalving) {
 INSTANTIATE_TEST_SUITE_P(States, OtherStateTest, testing::Values(1, 2, -1));
 
 TEST_F(ReadInputTextsTest, NoLactationSelectedStoresMinusOne) {
-    FInputs.rgLact = -1;
+    Widget(FInputs, "rgLact").ItemIndex = -1;
     ReadInputTexts(FInputs, FModel, '.');
     EXPECT_EQ(FModel.Lactacion, -1);
 }
 
 TEST_F(ReadInputTextsTest, ConversionErrorKeepsRowsBeforeIt) {
-    FInputs.ilSem = "99999999999";
+    Widget(FInputs, "ilSem").Text = "99999999999";
     EXPECT_THROW(ReadInputTexts(FInputs, FModel, '.'), EConvertError);
     EXPECT_EQ(FModel.Proteina, 3.1f);
     EXPECT_EQ(FModel.DIM, -99);
@@ -113,7 +120,7 @@ TEST_F(ReadInputTextsTest, ConversionErrorKeepsRowsBeforeIt) {
 }
 
 TEST_F(ReadInputTextsTest, RealBeyondSinglePrecisionOverflowsWhenStored) {
-    FInputs.ilCons = "1e39";
+    Widget(FInputs, "ilCons").Text = "1e39";
     EXPECT_THROW(ReadInputTexts(FInputs, FModel, '.'), EOverflow);
     EXPECT_EQ(FModel.Lactacion, 1);
     EXPECT_EQ(FModel.Consumo, -1.0f);
@@ -135,7 +142,7 @@ class TipoRoundTripTest : public testing::TestWithParam<TIndexCase> {};
 TEST_P(TipoRoundTripTest, ClampsToTheThreeStates) {
     TVeskDairy model;
     model.Tipo = static_cast<uint8_t>(GetParam().Stored);
-    EXPECT_EQ(ShowInputTexts(model, '.').rgTipo, GetParam().Shown);
+    EXPECT_EQ(ShowInputTexts(model, '.')[InputIndex("rgTipo")].ItemIndex, GetParam().Shown);
     RoundTripInputs(model, '.');
     EXPECT_EQ(model.Tipo, GetParam().ReadBack);
 }
@@ -149,7 +156,7 @@ class LactacionRoundTripTest : public testing::TestWithParam<TIndexCase> {};
 TEST_P(LactacionRoundTripTest, ClampsToNothingSelectedOrLastItem) {
     TVeskDairy model;
     model.Lactacion = GetParam().Stored;
-    EXPECT_EQ(ShowInputTexts(model, '.').rgLact, GetParam().Shown);
+    EXPECT_EQ(ShowInputTexts(model, '.')[InputIndex("rgLact")].ItemIndex, GetParam().Shown);
     RoundTripInputs(model, '.');
     EXPECT_EQ(model.Lactacion, GetParam().ReadBack);
 }

@@ -1,6 +1,6 @@
 #include "model/NumericRules.h"
 
-#include "model/InputRoundTrip.h"
+#include "model/AnimalInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,17 @@
 
 namespace {
 
-using namespace InputSpecs;
+// The limits of the animal page's inputs, by their widgets' names.
+const TNumericSpec ilPeso = InputNamed("ilPeso").Limits;
+const TNumericSpec ilCons = InputNamed("ilCons").Limits;
+const TNumericSpec ilLeche = InputNamed("ilLeche").Limits;
+const TNumericSpec ilGrasa = InputNamed("ilGrasa").Limits;
+const TNumericSpec ilProt = InputNamed("ilProt").Limits;
+const TNumericSpec ilSem = InputNamed("ilSem").Limits;
+const TNumericSpec ilGDP = InputNamed("ilGDP").Limits;
+const TNumericSpec ilADG = InputNamed("ilADG").Limits;
+const TNumericSpec ilTemp = InputNamed("ilTemp").Limits;
+const TNumericSpec sePF = InputNamed("sePF").Limits;
 
 // An integer input whose minimum is a half: empty text reads as the even neighbour.
 constexpr TNumericSpec HalfMinimum{TValueType::vtInteger, 2.5L, 10, 1, 0};

@@ -1,6 +1,6 @@
 #include "model/ReportText.h"
 
-#include "model/DefaultAnimal.h"
+#include "model/AnimalInputs.h"
 #include "model/UVesk.h"
 
 #include "report_lines.h"

@@ -1,9 +1,9 @@
-#include "ui/RunVesk.h"
+#include "ui/app/RunVesk.h"
 
 #include "temp_folder.h"
-#include "ui/TNumericEdit.h"
-#include "ui/TRadioGroup.h"
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
+#include "ui/widgets/TNumericEdit.h"
+#include "ui/widgets/TRadioGroup.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -97,21 +97,61 @@ INSTANTIATE_TEST_SUITE_P(
                     TStartCase{"MissingFile", "nueva.VM2", nullptr, 0, "nueva", "450", 15, true}),
     [](const testing::TestParamInfo<TStartCase>& info) { return info.param.Name; });
 
-class RunVeskUsage : public testing::TestWithParam<std::vector<std::string>> {};
+// The usage text as a wrong command line prints it on standard error, and what went to standard
+// output.
+struct TUsage {
+    int ExitCode;
+    std::string Out;
+    std::string Err;
+    bool Shown;
+};
 
-TEST_P(RunVeskUsage, IsOneLineOnStandardErrorBeforeAnyWindow) {
+TUsage RunCaptured(const std::vector<std::string>& arguments) {
+    testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     bool shown = false;
-    EXPECT_EQ(RunWith(GetParam(), [&](TfrmVeskIn&) { shown = true; }), 2);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Uso: vesk [ARCHIVO]\n");
-    EXPECT_FALSE(shown);
+    const int exitCode = RunWith(arguments, [&](TfrmVeskIn&) { shown = true; });
+    std::string out = testing::internal::GetCapturedStdout();
+    return {exitCode, out, testing::internal::GetCapturedStderr(), shown};
+}
+
+class RunVeskUsage : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(RunVeskUsage, IsOnStandardErrorBeforeAnyWindow) {
+    const TUsage run = RunCaptured(GetParam());
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_TRUE(run.Err.starts_with("Uso: vesk [ARCHIVO]\n     vesk --help | --version\n"))
+        << run.Err;
+    EXPECT_FALSE(run.Shown);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, RunVeskUsage,
                          testing::Values(std::vector<std::string>{"vaca.VM2", "toro.VM2"},
                                          std::vector<std::string>{""},
-                                         std::vector<std::string>{"--help"},
+                                         std::vector<std::string>{"--help", "vaca.VM2"},
+                                         std::vector<std::string>{"--version", "--help"},
+                                         std::vector<std::string>{"-h"},
                                          std::vector<std::string>{"-platform", "offscreen"}));
+
+TEST(RunVeskInformation, HelpPrintsTheUsageOnStandardOutput) {
+    const TUsage help = RunCaptured({"--help"});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_EQ(help.Out, RunCaptured({"-h"}).Err);
+    EXPECT_NE(help.Out.find("  --version  muestra la versión y termina\n"), std::string::npos);
+    EXPECT_EQ(help.Err, "");
+    EXPECT_FALSE(help.Shown);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+TEST(RunVeskInformation, VersionIsThePackagesVersion) {
+    const TUsage version = RunCaptured({"--version"});
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_EQ(version.Out, "vesk " VESK_VERSION "\n");
+    EXPECT_EQ(version.Err, "");
+    EXPECT_FALSE(version.Shown);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "ui/TDBGrid.h"
+#include "ui/widgets/TDBGrid.h"
 
 #include "modal_answer.h"
 #include "platform/regional.h"
-#include "ui/TTableModel.h"
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
+#include "ui/widgets/TTableModel.h"
 #include "window_calculation.h"
 
 #include <QAbstractEventDispatcher>

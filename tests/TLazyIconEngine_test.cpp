@@ -1,6 +1,6 @@
-#include "ui/ImageList.h"
-#include "ui/TLazyIconEngine.h"
-#include "ui/TVeskStyle.h"
+#include "ui/app/TVeskStyle.h"
+#include "ui/widgets/ImageList.h"
+#include "ui/widgets/TLazyIconEngine.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ui/TTableModel.h"
+#include "ui/widgets/TTableModel.h"
 
 #include "database_error_text.h"
 #include "platform/regional.h"

@@ -1,11 +1,11 @@
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
 
 #include "environment.h"
 #include "grid_typing.h"
 #include "modal_answer.h"
 #include "platform/regional.h"
 #include "temp_folder.h"
-#include "ui/TNumericEdit.h"
+#include "ui/widgets/TNumericEdit.h"
 #include "xlsx_readback.h"
 
 #include <QAbstractEventDispatcher>

@@ -1,4 +1,4 @@
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
 
 #include "environment.h"
 #include "modal_answer.h"
@@ -6,8 +6,8 @@
 #include "model_inputs.h"
 #include "platform/regional.h"
 #include "temp_folder.h"
-#include "ui/TNumericEdit.h"
-#include "ui/TRadioGroup.h"
+#include "ui/widgets/TNumericEdit.h"
+#include "ui/widgets/TRadioGroup.h"
 #include "window_calculation.h"
 #include "window_test.h"
 

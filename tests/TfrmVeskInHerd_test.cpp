@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -123,9 +124,10 @@ TEST_F(TfrmVeskInHerdTest, DialogOfHerdTablesStartsInTheModelFolder) {
                                           }));
     const std::vector<TModalAnswer::TBox> boxes = CalculateHerd([&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Abrir tabla de lote"));
-        EXPECT_EQ(dialog.nameFilters(),
-                  (QStringList{"Tablas de lote (*.csv *.txt)", "Todos los archivos (*)"}));
-        EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("Tablas de lote (*.csv *.txt)"));
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{"Tablas de lote (*.csv *.txt *.xlsx *.ods)",
+                                                     "Todos los archivos (*)"}));
+        EXPECT_EQ(dialog.selectedNameFilter(),
+                  QStringLiteral("Tablas de lote (*.csv *.txt *.xlsx *.ods)"));
         EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(dialog.directory().absolutePath(), modelFolder);
         dialog.reject();
@@ -172,6 +174,29 @@ TEST_F(TfrmVeskInHerdTest, HerdChosenInTheDialogGivesTheWorkbookOfItsCsv) {
         EXPECT_EQ(FWindow->findChild<QTextEdit*>(QStringLiteral("M")), nullptr);
         EXPECT_EQ(CurrentPage()->objectName(), QStringLiteral("tsTipo"));
     }
+}
+
+// A workbook is read as vesk-calc reads it; a text that is no UTF-8 is said so in the status bar.
+TEST_F(TfrmVeskInHerdTest, WorkbooksAndWindows1252TablesAreHerdsToo) {
+    CreateShown(',');
+    const std::string book = VESK_SOURCE_DIR "/tests/data/lote.ods";
+    std::vector<TModalAnswer::TBox> boxes = CalculateHerd(Choose(book));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("1 de los 5 animales del lote no se pudo calcular. "
+                                            "La columna Error del libro dice por qué."));
+    ASSERT_EQ(FOpened.size(), 1u);
+    ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(book, ','), ';');
+    EXPECT_EQ(FWindow->statusBar()->currentMessage(), QString());
+
+    const std::string latin = FTables.Path() + "/latin.csv";
+    StoreFile(latin, "Nombre;Peso\nVaca Pe\xF1"
+                     "a;450\n");
+    boxes = CalculateHerd(Choose(latin));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(FWindow->statusBar()->currentMessage(),
+              QStringLiteral("La tabla no está en UTF-8; se ha leído como Windows-1252."));
+    ASSERT_EQ(FOpened.size(), 2u);
+    EXPECT_EQ(ReadXlsx(FOpened[1]).Cells["A2"].Value, "'Vaca Peña'");
 }
 
 TEST_F(TfrmVeskInHerdTest, FileThatIsNoHerdGivesItsMessage) {

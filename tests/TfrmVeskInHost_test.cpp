@@ -1,12 +1,12 @@
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
 
 #include "exchange/HostLink.h"
 #include "grid_typing.h"
 #include "host_object.h"
-#include "host_window.h"
 #include "modal_answer.h"
 #include "platform/regional.h"
-#include "ui/TNumericEdit.h"
+#include "tools/host_window.h"
+#include "ui/widgets/TNumericEdit.h"
 #include "window_calculation.h"
 #include "window_test.h"
 

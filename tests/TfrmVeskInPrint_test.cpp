@@ -1,9 +1,9 @@
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
 
 #include "environment.h"
 #include "modal_answer.h"
 #include "temp_folder.h"
-#include "ui/TFontDialog.h"
+#include "ui/widgets/TFontDialog.h"
 #include "window_test.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
 
 #include "grid_typing.h"
 #include "modal_answer.h"

@@ -55,6 +55,9 @@ TEST_F(NamesFileTest, MissingFileGivesTheDefaults) {
     EXPECT_EQ(model.Peso, 0);
     EXPECT_EQ(model.Consumo, 0);
     EXPECT_EQ(model.ConsumoEstimado, 0);
+    EXPECT_EQ(model.CondicionCorporal, 0);
+    EXPECT_EQ(model.PesoAdulto, 0);
+    EXPECT_FALSE(model.ConsumoNASEM);
 }
 
 TEST_F(NamesFileTest, SectionsFillTheRecordsInTheirOrder) {

@@ -1,4 +1,4 @@
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
 
 #include "exchange/ModelFile.h"
 #include "modal_answer.h"
@@ -8,8 +8,8 @@
 #include "run_program.h"
 #include "temp_folder.h"
 #include "two_animals.h"
-#include "ui/TNumericEdit.h"
-#include "ui/TRadioGroup.h"
+#include "ui/widgets/TNumericEdit.h"
+#include "ui/widgets/TRadioGroup.h"
 #include "window_calculation.h"
 #include "window_test.h"
 

@@ -1,13 +1,13 @@
-#include "ui/TfrmVeskIn.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
 
 #include "grid_typing.h"
 #include "host_object.h"
-#include "host_window.h"
 #include "modal_answer.h"
 #include "platform/regional.h"
 #include "raw_host_object.h"
-#include "ui/TNumericEdit.h"
-#include "ui/TTableModel.h"
+#include "tools/host_window.h"
+#include "ui/widgets/TNumericEdit.h"
+#include "ui/widgets/TTableModel.h"
 #include "window_calculation.h"
 
 #include <QAbstractEventDispatcher>

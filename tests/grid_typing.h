@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TDBGrid.h"
+#include "ui/widgets/TDBGrid.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "environment.h"
 #include "own_runtime_folder.h"
 #include "temp_folder.h"
-#include "ui/TVeskApplication.h"
+#include "ui/app/TVeskApplication.h"
 
 #ifdef _WIN32
 #include "documents_folder.h"

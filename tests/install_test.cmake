@@ -12,8 +12,11 @@ set(expected_tree
     lib/vesk/vesk-calc.ini
     lib/vesk/vesk.ini
     share/applications/vesk.desktop
+    share/doc/vesk/changelog.gz
     share/doc/vesk/copyright
     share/icons/hicolor/scalable/apps/vesk.svg
+    share/man/man1/vesk-calc.1.gz
+    share/man/man1/vesk.1.gz
     share/metainfo/vesk.metainfo.xml
     share/mime/packages/vesk.xml)
 foreach(size 16 22 24 32 48 64 128 256 512)

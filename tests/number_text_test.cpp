@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -62,6 +63,31 @@ INSTANTIATE_TEST_SUITE_P(
         TFormatCase{std::numeric_limits<long double>::infinity(), 2, '.', "INF"},
         TFormatCase{-std::numeric_limits<long double>::infinity(), 2, '.', "-INF"},
         TFormatCase{std::numeric_limits<long double>::quiet_NaN(), 2, '.', "NAN"}));
+
+// The number a table holds is the one its text shows: reading FormatFixed's text back gives the
+// same double, ties, negative values that round to zero and the largest floats included.
+TEST(RoundedReal, IsTheNumberOfTheFixedText) {
+    std::vector<float> values = {0.0f,        -0.0f,   0.005f,   0.015f,  1.005f,  -0.004f,
+                                 -0.005f,     2.675f,  0.125f,   -0.375f, 12.345f, 1e-7f,
+                                 16777215.5f, 3.4e38f, -3.4e38f, 99.995f, 8.125f};
+    std::uint32_t bits = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        const float value = float(int(bits % 2000001) - 1000000) / 8000.0f;
+        values.push_back(value);
+        values.push_back(std::nextafter(value, 1e9f));
+    }
+    for (const float value : values) {
+        for (int decimals = 0; decimals <= 4; ++decimals) {
+            const std::string text = FormatFixed(value, decimals, '.');
+            double expected = 0;
+            std::from_chars(text.data(), text.data() + text.size(), expected);
+            const double rounded = RoundedReal(value, decimals);
+            EXPECT_EQ(rounded, expected) << text;
+            EXPECT_EQ(std::signbit(rounded), std::signbit(expected)) << text;
+        }
+    }
+}
 
 TEST(FormatTenThousandths, PrintsCountExactly) {
     const struct {

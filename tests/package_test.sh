@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree and checks it as its users meet it: its files, their
-# modes and its dependencies; then, unpacked into a throwaway root (never into this system),
-# vesk-calc, the MIME type, and the window started from that root, read-only and writable, with a
-# home of its own: the start-up makes the model folder, a save lands there, the file named on the
-# command line is the model shown.
+# modes, its dependencies and lintian's verdict; then, unpacked into a throwaway root (never into
+# this system), the programs' versions and manual pages, vesk-calc, the MIME type, and the window
+# started from that root, read-only and writable, with a home of its own: the start-up makes the
+# model folder, a save lands there, the file named on the command line is the model shown.
 # Run as: package_test.sh BUILD_DIR VERSION. Gives 77 (skipped) when this machine can make the
 # root neither read-only nor run the window as a user who cannot write it.
 set -euo pipefail
@@ -86,8 +86,10 @@ expected=$(
         echo "-rwxr-xr-x root/root ./usr/lib/vesk/vesk"
         echo "-rwxr-xr-x root/root ./usr/lib/vesk/vesk-calc"
         for file in lib/vesk/vesk-calc.ini lib/vesk/vesk.ini share/applications/vesk.desktop \
-            share/doc/vesk/copyright share/icons/hicolor/scalable/apps/vesk.svg \
-            share/metainfo/vesk.metainfo.xml share/mime/packages/vesk.xml; do
+            share/doc/vesk/changelog.gz share/doc/vesk/copyright \
+            share/icons/hicolor/scalable/apps/vesk.svg share/man/man1/vesk-calc.1.gz \
+            share/man/man1/vesk.1.gz share/metainfo/vesk.metainfo.xml \
+            share/mime/packages/vesk.xml; do
             echo "-rw-r--r-- root/root ./usr/$file"
         done
         for size in 16 22 24 32 48 64 128 256 512; do
@@ -104,16 +106,34 @@ folders=$(awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")' <<<"$cont
 $folders"
 
 # Depends: the linked libraries as shlibdeps found them, each with its version; the library
-# opened at run time, from its shlibs entry; the fonts.
+# opened at run time, from its shlibs entry; the fonts; Qt's translations.
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort | tr '\n' ' ')
-[[ "$names" =~ ^fonts-liberation2\ libc6\ libgcc-s1\ libqt6core6\ libqt6gui6\ libqt6printsupport6\ libqt6widgets6\ libstdc\+\+6\ libxlsxwriter[0-9]+\ $ ]] ||
+[[ "$names" =~ ^fonts-liberation2\ libc6\ libexpat1\ libgcc-s1\ libqt6core6\ libqt6gui6\ libqt6printsupport6\ libqt6widgets6\ libstdc\+\+6\ libxlsxwriter[0-9]+\ libzip[0-9]+\ qt6-translations-l10n\ $ ]] ||
     fail "Depends names $names"
-unversioned=$(tr ',' '\n' <<<"$depends" | grep -v -e '(>= ' -e fonts-liberation2 || true)
+unversioned=$(tr ',' '\n' <<<"$depends" | grep -v -e '(>= ' -e fonts-liberation2 -e qt6-translations-l10n || true)
 [ -z "$unversioned" ] || fail "Depends without a version: $unversioned"
+
+# Debian's own checker: no error and no warning.
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -v 'running with root privileges' "$scratch/lintian.log")"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+
+# Each program tells the package's version, and its manual page renders without a warning, as
+# lintian renders it, and names every option of its usage.
+for program in vesk vesk-calc; do
+    [ "$("$root/usr/bin/$program" --version)" = "$program $version" ] ||
+        fail "$program --version: $("$root/usr/bin/$program" --version 2>&1)"
+    page=$root/usr/share/man/man1/$program.1.gz
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man -l $program.1: $warnings"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+    for option in $("$root/usr/bin/$program" --help | grep -o -- '--[a-z-]*' | sort -u); do
+        grep -q -- "$option" <<<"$text" || fail "$program.1 does not describe $option"
+    done
+done
 
 [ "$("$root/usr/bin/vesk-calc")" = "$("$build/vesk-calc")" ] ||
     fail "the packaged vesk-calc reports otherwise than the built one"

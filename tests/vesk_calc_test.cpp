@@ -1,4 +1,4 @@
-#include "model/DefaultAnimal.h"
+#include "model/AnimalInputs.h"
 #include "model/ReportText.h"
 #include "model/UVesk.h"
 
@@ -159,6 +159,46 @@ TEST_F(VeskCalcTest, BadArgumentsShowUsage) {
         EXPECT_TRUE(
             run.Err.starts_with("Uso: vesk-calc [--raw] [--decimal-separator C] [ARCHIVO...]\n"))
             << arguments[0];
+    }
+}
+
+// Help and version are answered on standard output, whatever follows them; the help is the usage
+// that wrong arguments print on standard error.
+TEST_F(VeskCalcTest, HelpAndVersion) {
+    const std::string usage = Run({"--bogus"}).Err;
+    const struct {
+        std::vector<std::string> Arguments;
+        std::string Out;
+    } cases[] = {
+        {{"--help"}, usage},
+        {{"--version"}, "vesk-calc " VESK_VERSION "\n"},
+        {{"--raw", "--help", "--bogus"}, usage},
+        {{"--version", "--help"}, "vesk-calc " VESK_VERSION "\n"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.Arguments);
+        EXPECT_EQ(run.ExitCode, 0) << c.Arguments[0];
+        EXPECT_EQ(run.Out, c.Out) << c.Arguments[0];
+        EXPECT_EQ(run.Err, "") << c.Arguments[0];
+    }
+    EXPECT_NE(usage.find("\n     vesk-calc --help | --version\n"), std::string::npos);
+    EXPECT_NE(usage.find("\n  --version                muestra la versión y termina\n"),
+              std::string::npos);
+}
+
+// An argument met before --help is still checked.
+TEST_F(VeskCalcTest, HelpAfterAWrongArgumentIsTheUsageError) {
+    const TRun run = Run({"--bogus", "--help"});
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_TRUE(run.Err.starts_with("Uso: vesk-calc "));
+}
+
+TEST_F(VeskCalcTest, HelpThatCannotBeWrittenFails) {
+    for (const char* argument : {"--help", "--version"}) {
+        const TRun run = Run({argument}, "/dev/null", "/dev/full");
+        EXPECT_EQ(run.ExitCode, 2) << argument;
+        EXPECT_EQ(run.Err, "No se puede escribir en la salida estándar.\n") << argument;
     }
 }
 

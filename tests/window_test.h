@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/regional.h"
-#include "ui/TNumericEdit.h"
-#include "ui/TRadioGroup.h"
-#include "ui/TfrmVeskIn.h"
+#include "ui/widgets/TNumericEdit.h"
+#include "ui/widgets/TRadioGroup.h"
+#include "ui/mainwindow/TfrmVeskIn.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

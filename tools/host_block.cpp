@@ -1,4 +1,4 @@
-#include "tools/host_block.h"
+#include "host_block.h"
 
 #include <cinttypes>
 #include <cstdio>

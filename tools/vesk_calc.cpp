@@ -1,12 +1,13 @@
 // vesk-calc: the report of each animal on standard output, as the window calculates it, or the
 // limits table of a herd.
 
-#include "exchange/HerdCsv.h"
+#include "exchange/HerdCsvOutput.h"
 #include "exchange/HerdLimits.h"
+#include "exchange/HerdPipeline.h"
 #include "exchange/HerdTable.h"
 #include "exchange/HerdWorkbook.h"
 #include "exchange/ModelFile.h"
-#include "model/DefaultAnimal.h"
+#include "model/AnimalInputs.h"
 #include "model/InputRoundTrip.h"
 #include "model/ReportText.h"
 #include "model/UVesk.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,17 +36,20 @@ constexpr std::string_view Usage =
     "Uso: vesk-calc [--raw] [--decimal-separator C] [ARCHIVO...]\n"
     "     vesk-calc --herd TABLA [--xlsx LIBRO] [--raw] [--decimal-separator C]\n"
     "     vesk-calc --herd-template [--decimal-separator C]\n"
+    "     vesk-calc --help | --version\n"
     "Calcula el animal por omisión, o el de cada archivo de modelo ARCHIVO, e imprime los\n"
     "informes uno tras otro, separados por una línea con solo un salto de página.\n"
-    "Con --herd calcula cada animal de la tabla de lote TABLA (CSV; \"-\" lee la entrada\n"
-    "estándar) y escribe una fila de límites por animal, en CSV en la salida estándar o,\n"
-    "con --xlsx, en la hoja \"Lote\" del libro LIBRO.\n"
+    "Con --herd calcula cada animal de la tabla de lote TABLA (CSV, .xlsx u .ods; \"-\" lee\n"
+    "un CSV de la entrada estándar) y escribe una fila de límites por animal, en CSV en la\n"
+    "salida estándar o, con --xlsx, en la hoja \"Lote\" del libro LIBRO.\n"
     "  --raw                    calcula los valores tal como están, sin pasarlos por las\n"
     "                           entradas de la ventana (límites y decimales)\n"
     "  --decimal-separator C    separador decimal C en lugar del de la configuración regional\n"
     "  --xlsx LIBRO             escribe la tabla de límites en el libro .xlsx LIBRO, entero\n"
     "                           o nada\n"
-    "  --herd-template          imprime una tabla de lote con el animal por omisión\n";
+    "  --herd-template          imprime una tabla de lote con el animal por omisión\n"
+    "  --help                   muestra esta ayuda y termina\n"
+    "  --version                muestra la versión y termina\n";
 
 struct TOptions {
     bool Raw = false;
@@ -53,6 +58,8 @@ struct TOptions {
     std::optional<std::string> Herd;
     std::optional<std::string> Xlsx;
     bool HerdTemplate = false;
+    // The text of --help or --version, printed in place of any calculation.
+    std::optional<std::string> Information;
 };
 
 // One printable ASCII character that cannot be read as part of a number otherwise.
@@ -96,6 +103,12 @@ std::optional<TOptions> ParseArguments(int argc, char** argv) {
             value = argv[++i];
         } else if (argument == "--herd-template") {
             options.HerdTemplate = true;
+        } else if (argument == "--help" || argument == "--version") {
+            // Answered as soon as it is met, whatever follows it.
+            options.Information = argument == "--help"
+                                      ? std::string(Usage)
+                                      : std::string("vesk-calc " VESK_VERSION "\n");
+            return options;
         } else if (argument.size() > 1 && argument[0] == '-') {
             return std::nullopt;
         } else {
@@ -199,14 +212,9 @@ int HerdToWorkbook(THerdReader& reader, const TVeskDairy& named, const TOptions&
                    char decimalSeparator) {
     try {
         THerdWorkbook book(*options.Xlsx, HerdTitles(named));
-        std::size_t failed = 0;
-        for (THerdAnimal animal; reader.Next(animal);) {
-            CalculateHerdAnimal(animal, options.Raw, decimalSeparator);
-            failed += !animal.Error.empty();
-            book.Add(animal);
-        }
+        const THerdRun run = RunHerd(reader, book, options.Raw, decimalSeparator);
         book.Commit();
-        return failed > 0 ? 1 : 0;
+        return run.Failed > 0 ? 1 : 0;
     } catch (const EWorkbookError& error) {
         std::cerr << "No se puede escribir el libro " << *options.Xlsx << ": "
                   << ErrorReportText(error.what()) << '\n';
@@ -214,33 +222,39 @@ int HerdToWorkbook(THerdReader& reader, const TVeskDairy& named, const TOptions&
     }
 }
 
+// The limits table as CSV on standard output.
+int HerdToCsv(THerdReader& reader, const TVeskDairy& named, const TOptions& options,
+              char decimalSeparator) {
+    THerdCsvOutput csv(HerdTitles(named), reader.Separator(), decimalSeparator, Put);
+    const THerdRun run = RunHerd(reader, csv, options.Raw, decimalSeparator);
+    if (!run.Complete) {
+        std::cerr << OutputFailure;
+        return 2;
+    }
+    return run.Failed > 0 ? 1 : 0;
+}
+
 // Reads the herd table of --herd and writes its limits table.
 int Herd(const TVeskDairy& named, const TOptions& options, char decimalSeparator) {
-    const bool standardInput = *options.Herd == "-";
-    const std::string name = standardInput ? "entrada estándar" : *options.Herd;
     try {
-        std::ifstream file;
-        if (!standardInput) {
-            file = OpenHerdFile(name);
-        }
-        THerdReader reader(standardInput ? std::cin : file, name, decimalSeparator);
+        const std::unique_ptr<THerdReader> reader =
+            *options.Herd == "-"
+                ? std::make_unique<THerdReader>(std::cin, "entrada estándar", decimalSeparator)
+                : std::make_unique<THerdReader>(*options.Herd, decimalSeparator);
         std::string ignored;
-        for (const std::string& column : reader.IgnoredColumns()) {
+        for (const std::string& column : reader->IgnoredColumns()) {
             ignored += (ignored.empty() ? "" : ", ") + (column.empty() ? "(sin título)" : column);
         }
         if (!ignored.empty()) {
             std::cerr << "Columnas que no se usan: " << ignored << ".\n";
         }
-        if (options.Xlsx) {
-            return HerdToWorkbook(reader, named, options, decimalSeparator);
+        const int exitCode = options.Xlsx
+                                 ? HerdToWorkbook(*reader, named, options, decimalSeparator)
+                                 : HerdToCsv(*reader, named, options, decimalSeparator);
+        if (reader->Windows1252()) {
+            std::cerr << HerdWindows1252Note << '\n';
         }
-        const std::optional<std::size_t> failed =
-            WriteHerdCsv(reader, HerdTitles(named), options.Raw, decimalSeparator, Put);
-        if (!failed) {
-            std::cerr << OutputFailure;
-            return 2;
-        }
-        return *failed > 0 ? 1 : 0;
+        return exitCode;
     } catch (const EHerdError& error) {
         std::cerr << error.what() << '\n';
         return 2;
@@ -256,6 +270,13 @@ int main(int argc, char** argv) {
     if (!options) {
         std::cerr << Usage;
         return 2;
+    }
+    if (options->Information) {
+        if (!Put(*options->Information)) {
+            std::cerr << OutputFailure;
+            return 2;
+        }
+        return 0;
     }
     if (options->DecimalSeparator) {
         TRegional regional = Regional();

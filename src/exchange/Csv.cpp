@@ -47,7 +47,7 @@ char TCsvReader::DetectSeparator(char fallback) {
         if (c == '"') {
             quoted = !quoted;
         } else if (!quoted) {
-            if (c == '\n')
+            if (c == '\n' || c == '\r')
                 break;
             const std::size_t candidate = Candidates.find(c);
             if (candidate < found)
@@ -70,22 +70,28 @@ bool TCsvReader::Next(TCsvRecord& record) {
     record.Unterminated = false;
     if (FPos == FEnd && !Fill())
         return false;
+    // The line feed of a CRLF whose carriage return ended the record before.
+    if (FAfterReturn && FBuffer[FPos] == '\n') {
+        ++FPos;
+        FAfterReturn = false;
+        if (FPos == FEnd && !Fill())
+            return false;
+    }
     record.Line = FLine;
     std::size_t stray = std::string::npos;
     std::string* cell = &NewCell(record);
     // Plain: an unquoted cell; QuoteSeen: a quote inside a quoted cell, which either closes it or
-    // doubles; QuoteReturn: a carriage return after the closing quote.
-    enum class TState { Start, Plain, Quoted, QuoteSeen, QuoteReturn } state = TState::Start;
-    const auto markStray = [&] {
-        if (stray == std::string::npos)
-            stray = record.Count - 1;
-    };
+    // doubles.
+    enum class TState { Start, Plain, Quoted, QuoteSeen } state = TState::Start;
     const auto finish = [&] {
         record.StrayText = stray == std::string::npos ? record.Count : stray;
         return true;
     };
     while (FPos < FEnd || Fill()) {
         const char c = FBuffer[FPos++];
+        // A line ends in LF, CRLF or a bare CR; the LF of a CRLF starts no line of its own.
+        const bool afterReturn = FAfterReturn;
+        FAfterReturn = c == '\r';
         switch (state) {
         case TState::Start:
             if (c == '"') {
@@ -98,10 +104,8 @@ bool TCsvReader::Next(TCsvRecord& record) {
             if (c == FSeparator) {
                 cell = &NewCell(record);
                 state = TState::Start;
-            } else if (c == '\n') {
+            } else if (c == '\n' || c == '\r') {
                 ++FLine;
-                if (!cell->empty() && cell->back() == '\r')
-                    cell->pop_back();
                 return finish();
             } else {
                 cell->push_back(c);
@@ -111,7 +115,7 @@ bool TCsvReader::Next(TCsvRecord& record) {
             if (c == '"') {
                 state = TState::QuoteSeen;
             } else {
-                FLine += c == '\n';
+                FLine += c == '\r' || (c == '\n' && !afterReturn);
                 cell->push_back(c);
             }
             break;
@@ -122,26 +126,15 @@ bool TCsvReader::Next(TCsvRecord& record) {
             } else if (c == FSeparator) {
                 cell = &NewCell(record);
                 state = TState::Start;
-            } else if (c == '\n') {
+            } else if (c == '\n' || c == '\r') {
                 ++FLine;
                 return finish();
-            } else if (c == '\r') {
-                state = TState::QuoteReturn;
             } else {
-                markStray();
+                if (stray == std::string::npos)
+                    stray = record.Count - 1;
                 cell->push_back(c);
                 state = TState::Plain;
             }
-            break;
-        case TState::QuoteReturn:
-            if (c == '\n') {
-                ++FLine;
-                return finish();
-            }
-            markStray();
-            cell->push_back('\r');
-            --FPos;
-            state = TState::Plain;
             break;
         }
     }

@@ -21,8 +21,9 @@ struct TCsvRecord {
 };
 
 // Reads CSV one record at a time, as RFC 4180 writes it: cells quoted with separators, doubled
-// quotes and line breaks inside; lines ending in LF or CRLF. A UTF-8 byte order mark at the start
-// is skipped. A quote inside an unquoted cell is an ordinary character.
+// quotes and line breaks inside; lines ending in LF, CRLF or a bare CR, as spreadsheets on every
+// platform write them. A UTF-8 byte order mark at the start is skipped. A quote inside an
+// unquoted cell is an ordinary character.
 class TCsvReader {
 public:
     explicit TCsvReader(std::istream& in);
@@ -54,6 +55,8 @@ private:
     char FSeparator = ',';
     long FLine = 1;
     bool FStarted = false;
+    // The last byte read was a carriage return.
+    bool FAfterReturn = false;
 };
 
 // Appends text as one CSV cell: quoted, with its quotes doubled, when it holds the separator, a

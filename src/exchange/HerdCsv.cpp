@@ -4,28 +4,6 @@
 #include "platform/number_text.h"
 
 #include <array>
-#include <thread>
-#include <vector>
-
-namespace {
-
-// Reads the rows [first, last) into animals, calculates them and appends their lines to text;
-// gives how many failed.
-std::size_t CalculateRows(const THerdReader& reader, const std::vector<TCsvRecord>& rows,
-                          std::size_t first, std::size_t last, bool raw, char decimalSeparator,
-                          std::string& text) {
-    THerdAnimal animal;
-    std::size_t failed = 0;
-    for (std::size_t i = first; i < last; ++i) {
-        reader.ReadRow(rows[i], animal);
-        CalculateHerdAnimal(animal, raw, decimalSeparator);
-        failed += !animal.Error.empty();
-        AppendHerdCsvRow(text, animal, reader.Separator(), decimalSeparator);
-    }
-    return failed;
-}
-
-} // namespace
 
 void AppendHerdCsvTitles(std::string& out, const std::array<std::string, HerdColumns>& titles,
                          char separator) {
@@ -60,51 +38,4 @@ void AppendHerdCsvRow(std::string& out, const THerdAnimal& animal, char separato
         }
     }
     out += '\n';
-}
-
-// A second thread calculates the end of each batch while this one calculates its start and then
-// reads the next batch, so that both cores of a small machine work; the lines are written in
-// their order.
-std::optional<std::size_t> WriteHerdCsv(THerdReader& reader,
-                                        const std::array<std::string, HerdColumns>& titles,
-                                        bool raw, char decimalSeparator,
-                                        const std::function<bool(const std::string&)>& write) {
-    constexpr std::size_t BatchSize = 4096;
-    std::array<std::vector<TCsvRecord>, 2> batches;
-    const auto read = [&](std::vector<TCsvRecord>& rows) {
-        rows.resize(BatchSize);
-        std::size_t count = 0;
-        while (count < BatchSize && reader.NextRow(rows[count]))
-            ++count;
-        return count;
-    };
-    std::string start;
-    std::string end;
-    AppendHerdCsvTitles(start, titles, reader.Separator());
-    if (!write(start))
-        return std::nullopt;
-    start.clear();
-    std::size_t failed = 0;
-    for (std::size_t batch = 0, count = read(batches[0]); count > 0; ++batch) {
-        const std::vector<TCsvRecord>& rows = batches[batch % 2];
-        // Less than half for this thread, which reads the next batch as well.
-        const std::size_t split = count * 9 / 20;
-        std::size_t endFailed = 0;
-        std::size_t next = 0;
-        {
-            const std::jthread helper([&] {
-                endFailed = CalculateRows(reader, rows, split, count, raw, decimalSeparator, end);
-            });
-            failed += CalculateRows(reader, rows, 0, split, raw, decimalSeparator, start);
-            if (count == BatchSize)
-                next = read(batches[(batch + 1) % 2]);
-        }
-        failed += endFailed;
-        if (!write(start) || !write(end))
-            return std::nullopt;
-        start.clear();
-        end.clear();
-        count = next;
-    }
-    return failed;
 }

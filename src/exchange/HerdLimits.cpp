@@ -1,5 +1,6 @@
 #include "exchange/HerdLimits.h"
 
+#include "model/AnimalInputs.h"
 #include "model/InputRoundTrip.h"
 #include "model/OfferedBand.h"
 #include "model/ReportText.h"
@@ -36,7 +37,7 @@ std::array<std::string, HerdColumns> HerdTitles(const TVeskDairy& named) {
     std::array<std::string, HerdColumns> titles;
     titles[0] = "Nombre";
     titles[1] = "Estado";
-    titles[2] = "Consumo";
+    titles[2] = InputNamed("ilCons").ShortCaption;
     titles[3] = "Consumo estimado";
     std::size_t column = 4;
     for (const TRestrictionSlot& slot : RestrictionOrder) {

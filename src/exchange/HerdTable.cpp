@@ -1,15 +1,12 @@
 #include "exchange/HerdTable.h"
 
 #include "exchange/ModelFile.h"
-#include "model/DefaultAnimal.h"
+#include "model/AnimalInputs.h"
 #include "model/FloatError.h"
-#include "platform/files.h"
 #include "platform/utf8_text.h"
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <ios>
 #include <type_traits>
 #include <variant>
 
@@ -51,54 +48,44 @@ std::string ShortestReal(float value, char decimalSeparator) {
 
 } // namespace
 
-std::ifstream OpenHerdFile(const std::string& path) {
-    std::ifstream file;
-    std::error_code error;
-    if (!std::filesystem::is_directory(FilePath(path), error))
-        file.open(FilePath(path), std::ios::binary);
-    if (!file.is_open())
-        throw EHerdError(path + ": no se puede leer.");
-    return file;
-}
-
 char DefaultHerdSeparator(char decimalSeparator) {
     return decimalSeparator == ',' ? ';' : ',';
 }
 
-THerdReader::THerdReader(std::istream& in, std::string name, char decimalSeparator)
-    : FName(std::move(name)), FDecimalSeparator(decimalSeparator), FCsv(in) {
+THerdReader::THerdReader(std::unique_ptr<THerdSource> source, std::string name,
+                         char decimalSeparator)
+    : FSource(std::move(source)), FName(std::move(name)), FDecimalSeparator(decimalSeparator),
+      FRowWord(FSource->Sheet() ? "Fila" : "Línea") {
     ReadHeader();
 }
 
+THerdReader::THerdReader(const std::string& path, char decimalSeparator)
+    : THerdReader(OpenHerdSource(path, decimalSeparator), path, decimalSeparator) {}
+
+THerdReader::THerdReader(std::istream& in, std::string name, char decimalSeparator)
+    : THerdReader(StreamHerdSource(in, name), name, decimalSeparator) {}
+
 bool THerdReader::NextRecord(TCsvRecord& record) {
-    try {
-        return FCsv.Next(record);
-    } catch (const std::ios_base::failure&) {
-        throw EHerdError(FName + ": no se puede leer.");
-    }
+    return FSource->Next(record);
 }
 
 void THerdReader::ReadHeader() {
-    try {
-        FSeparator = FCsv.DetectSeparator(DefaultHerdSeparator(FDecimalSeparator));
-    } catch (const std::ios_base::failure&) {
-        throw EHerdError(FName + ": no se puede leer.");
-    }
-    FCsv.SetSeparator(FSeparator);
+    FSeparator = FSource->DetectSeparator(DefaultHerdSeparator(FDecimalSeparator));
     TCsvRecord header;
     if (!NextRecord(header))
-        throw EHerdError(FName + ": no es una tabla de lote, no tiene ninguna línea.");
+        throw EHerdError(FName + ": no es una tabla de lote, no tiene ninguna " +
+                         (FSource->Sheet() ? "fila." : "línea."));
     if (header.Unterminated)
         throw EHerdError(FName + ": faltan las comillas de cierre en la cabecera.");
     bool anyKey = false;
     for (std::size_t i = 0; i < header.Count; ++i) {
         const std::string title(Trimmed(header.Cells[i]));
-        const auto key = std::find_if(ModelKeys.begin(), ModelKeys.end(), [&](const TModelKey& k) {
-            return Utf8SameText(k.Name, title);
-        });
+        const auto key =
+            std::find_if(AnimalInputs.begin(), AnimalInputs.end(),
+                         [&](const TAnimalInput& k) { return Utf8SameText(k.Key, title); });
         int column = IgnoredColumn;
-        if (key != ModelKeys.end())
-            column = static_cast<int>(key - ModelKeys.begin());
+        if (key != AnimalInputs.end())
+            column = static_cast<int>(key - AnimalInputs.begin());
         else if (Utf8SameText(title, Nombre))
             column = NombreColumn;
         if (column != IgnoredColumn &&
@@ -115,8 +102,8 @@ void THerdReader::ReadHeader() {
     }
     if (!anyKey) {
         std::string keys;
-        for (const TModelKey& key : ModelKeys)
-            keys += (keys.empty() ? "" : ", ") + std::string(key.Name);
+        for (const TAnimalInput& key : AnimalInputs)
+            keys += (keys.empty() ? "" : ", ") + std::string(key.Key);
         throw EHerdError(FName +
                          ": no es una tabla de lote, su cabecera no tiene ninguna de las "
                          "columnas " +
@@ -152,8 +139,8 @@ void THerdReader::ReadRow(const TCsvRecord& row, THerdAnimal& animal) const {
 }
 
 std::string THerdReader::ReadCells(const TCsvRecord& row, TVeskDairy& model) const {
-    for (const TModelKey& key : ModelKeys)
-        SetModelKeyDefault(key, model);
+    for (const TAnimalInput& key : AnimalInputs)
+        SetLoadDefault(key, model);
     for (std::size_t i = 0; i < row.Count; ++i) {
         const std::string_view text = Trimmed(row.Cells[i]);
         if (i >= FColumns.size())
@@ -166,11 +153,11 @@ std::string THerdReader::ReadCells(const TCsvRecord& row, TVeskDairy& model) con
             return CellError(row, i, "no cierra sus comillas");
         if (FColumns[i] < 0 || text.empty())
             continue;
-        const TModelKey& key = ModelKeys[static_cast<std::size_t>(FColumns[i])];
+        const TAnimalInput& key = AnimalInputs[static_cast<std::size_t>(FColumns[i])];
         try {
             if (!ReadModelKey(key, text, model, FDecimalSeparator))
                 return CellError(row, i,
-                                 IsWholeKey(key) ? "no es un número entero" : "no es un número");
+                                 IsWhole(key) ? "no es un número entero" : "no es un número");
         } catch (const EOverflow&) {
             return CellError(row, i, "excede el rango de la precisión simple");
         }
@@ -181,7 +168,7 @@ std::string THerdReader::ReadCells(const TCsvRecord& row, TVeskDairy& model) con
 std::string THerdReader::CellError(const TCsvRecord& row, std::size_t column,
                                    std::string_view what) const {
     const bool titled = column < FTitles.size() && !FTitles[column].empty();
-    return "Línea " + std::to_string(row.Line) + ", columna " +
+    return std::string(FRowWord) + " " + std::to_string(row.Line) + ", columna " +
            (titled ? FTitles[column] : std::to_string(column + 1)) + ": " +
            Quoted(row.Cells[column]) + " " + std::string(what) + ".";
 }
@@ -190,14 +177,12 @@ std::string HerdTemplate(char decimalSeparator) {
     TVeskDairy animal;
     SetDefaultAnimal(animal);
     const char separator = DefaultHerdSeparator(decimalSeparator);
-    std::string header;
-    std::string row;
-    for (const TModelKey& key : ModelKeys) {
-        if (!header.empty()) {
-            header += separator;
-            row += separator;
-        }
-        header += key.Name;
+    std::string header = std::string(Nombre);
+    std::string row = "Animal 1";
+    for (const TAnimalInput& key : AnimalInputs) {
+        header += separator;
+        row += separator;
+        header += key.Key;
         std::visit(
             [&](auto field) {
                 const auto value = animal.*field;

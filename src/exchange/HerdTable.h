@@ -1,30 +1,23 @@
 #pragma once
 
 #include "exchange/Csv.h"
+#include "exchange/HerdSource.h"
 #include "model/UVesk.h"
 
 #include <cstdint>
-#include <fstream>
 #include <istream>
-#include <stdexcept>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A herd table that cannot be read as one: empty, unreadable, or a header that is no herd's.
-// The message is Spanish and names the table.
-class EHerdError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // One animal of a herd table, as read and, once calculated, with its results.
 struct THerdAnimal {
-    // The line on which its row starts, counted from 1.
+    // The line on which its row starts, or its row of a sheet, counted from 1.
     long Line = 0;
     // The label of the column "Nombre", as given.
     std::string Nombre;
-    // The twelve inputs; after the calculation the estimate and the restrictions too.
+    // The inputs; after the calculation the estimate and the restrictions too.
     TVeskDairy Model;
     // The report's name of the state, once calculated.
     std::string Estado;
@@ -34,27 +27,31 @@ struct THerdAnimal {
     std::string Error;
 };
 
-// The herd table file at path, opened for reading. A folder, or a file that cannot be opened,
-// raises EHerdError.
-std::ifstream OpenHerdFile(const std::string& path);
-
 // The separator a herd table gets when nothing says otherwise: ";" where the decimal separator
 // is the comma, as a spreadsheet there writes, otherwise ",".
 char DefaultHerdSeparator(char decimalSeparator);
 
-// Reads a herd table as it streams in: a header naming the columns (the twelve keys of a model
-// file and "Nombre", in any order and letter case, blanks around them trimmed), then one animal
-// per non-empty line. Other columns are ignored. A missing column or an empty cell takes the
-// key's load default; a cell that does not parse fails its row, and so does a row with more
-// cells than the header, an unterminated quote or a real beyond single precision.
+// Reads a herd table as it streams in, from a CSV text or a workbook's sheet (see THerdSource):
+// a header naming the columns (the input keys of a model file and "Nombre", in any order and
+// letter case, blanks around them trimmed), then one animal per non-empty row. Other columns are
+// ignored. A missing column or an empty cell takes the key's load default; a cell that does not
+// parse fails its row, and so does a row with more cells than the header, an unterminated quote
+// or a real beyond single precision.
 class THerdReader {
 public:
     // Reads the header. name is how messages call the table. Raises EHerdError when the table is
-    // empty, unreadable, or its header holds none of the twelve keys or one of them twice.
+    // empty, unreadable, or its header holds none of the input keys or one of them twice.
+    THerdReader(std::unique_ptr<THerdSource> source, std::string name, char decimalSeparator);
+    // The herd table file at path, of any format OpenHerdSource reads; messages call it by path.
+    THerdReader(const std::string& path, char decimalSeparator);
+    // A CSV text as it streams in, as standard input gives it.
     THerdReader(std::istream& in, std::string name, char decimalSeparator);
 
-    // The first of ";", tab and "," that the header holds outside quotes.
+    // The first of ";", tab and "," that a CSV's header holds outside quotes; for a workbook, the
+    // one a spreadsheet writes with the decimal separator (DefaultHerdSeparator).
     char Separator() const { return FSeparator; }
+    // Some of the table was no UTF-8 and was read as Windows-1252.
+    bool Windows1252() const { return FSource->Windows1252(); }
     // The header's other columns, as written, in their order.
     const std::vector<std::string>& IgnoredColumns() const { return FIgnored; }
 
@@ -67,11 +64,12 @@ public:
     bool NextRow(TCsvRecord& row);
     void ReadRow(const TCsvRecord& row, THerdAnimal& animal) const;
 
-    // The bytes of the table read so far.
-    std::uint64_t Position() const { return FCsv.Position(); }
+    // How far the reading has come, and of how much (0 when not known), in the source's units.
+    std::uint64_t Position() const { return FSource->Position(); }
+    std::uint64_t Size() const { return FSource->Size(); }
 
 private:
-    // What a column holds: an index into ModelKeys, or one of these.
+    // What a column holds: an index into AnimalInputs, or one of these.
     static constexpr int NombreColumn = -1;
     static constexpr int IgnoredColumn = -2;
 
@@ -82,9 +80,11 @@ private:
     // The failure of the row's cell at column (counted from 0).
     std::string CellError(const TCsvRecord& row, std::size_t column, std::string_view what) const;
 
+    std::unique_ptr<THerdSource> FSource;
     std::string FName;
     char FDecimalSeparator;
-    TCsvReader FCsv;
+    // How messages name a row: "Línea" for a line of text, "Fila" for a row of a sheet.
+    std::string_view FRowWord;
     // The row that Next reads.
     TCsvRecord FRow;
     char FSeparator = ',';
@@ -94,6 +94,10 @@ private:
     std::vector<std::string> FIgnored;
 };
 
-// A herd table to start from: a header line with the twelve keys and one row holding the default
-// animal of the window's start-up.
+// What vesk-calc and the window say of a table read as Windows-1252.
+inline constexpr std::string_view HerdWindows1252Note =
+    "La tabla no está en UTF-8; se ha leído como Windows-1252.";
+
+// A herd table to start from: a header line with "Nombre" and the input keys, and one row
+// holding "Animal 1" and the default animal of the window's start-up.
 std::string HerdTemplate(char decimalSeparator);

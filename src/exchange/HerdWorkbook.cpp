@@ -5,19 +5,10 @@
 #include "platform/number_text.h"
 #include "platform/utf8_text.h"
 
-#include <charconv>
-
 namespace {
 
 // The most characters a cell of a workbook holds.
 constexpr std::size_t CellCharacters = 32767;
-
-// The number that the CSV's text shows: the intake rounded to two decimals as the CSV rounds it.
-double Number(const std::string& text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 // A text of any bytes as a cell can hold it: UTF-8, cut to the cell's size.
 std::string CellText(std::string_view text) {
@@ -55,7 +46,7 @@ void THerdWorkbook::Add(const THerdAnimal& animal) {
             FRow.emplace_back(CellText(cell.Text));
             break;
         case TKind::Intake:
-            FRow.emplace_back(Number(FormatFixed(cell.Intake, 2, '.')));
+            FRow.emplace_back(RoundedReal(cell.Intake, 2));
             break;
         case TKind::Limit:
             FRow.emplace_back(TFixed{cell.Count}.ToDouble());
@@ -63,4 +54,10 @@ void THerdWorkbook::Add(const THerdAnimal& animal) {
         }
     }
     FWriter.AddRow(FRow);
+}
+
+bool THerdWorkbook::Write(std::span<const THerdAnimal> animals, const std::string&) {
+    for (const THerdAnimal& animal : animals)
+        Add(animal);
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/HerdLimits.h"
+#include "exchange/HerdOutput.h"
 #include "platform/workbook.h"
 
 #include <array>
@@ -10,15 +11,20 @@
 // The limits table of a herd as the one sheet "Lote" of a workbook file, written whole or not at
 // all: titles bold on silver, limits as numbers with the format "0.0000", intakes with "0.00",
 // both rounded as the CSV shows them, texts as UTF-8 and empty cells empty. Every failure raises
-// EWorkbookError; a workbook destroyed before Commit leaves nothing behind.
-class THerdWorkbook {
+// EWorkbookError; a workbook destroyed before Commit leaves nothing behind. As the herd
+// pipeline's output it adds the rows it is given.
+class THerdWorkbook : public THerdOutput {
 public:
     THerdWorkbook(const std::string& path, const std::array<std::string, HerdColumns>& titles);
 
-    void Add(const THerdAnimal& animal);
     void Commit() { FWriter.Commit(); }
 
+    void Format(const THerdAnimal&, std::string&) const override {}
+    bool Write(std::span<const THerdAnimal> animals, const std::string& text) override;
+
 private:
+    void Add(const THerdAnimal& animal);
+
     TWorkbookWriter FWriter;
     std::vector<TWorkbookCell> FRow;
 };

@@ -53,27 +53,9 @@ TDigits15 Digits15(double magnitude) {
     return d;
 }
 
-// Stores value into the key's field, narrowed to the field's type (a whole Tipo to its low byte).
-template <class TValue> void StoreKey(const TModelKey& key, TValue value, TVeskDairy& model) {
-    std::visit(
-        [&](auto field) {
-            using TField = std::remove_reference_t<decltype(model.*field)>;
-            model.*field = static_cast<TField>(value);
-        },
-        key.Field);
-}
-
 } // namespace
 
-bool IsWholeKey(const TModelKey& key) {
-    return !std::holds_alternative<float TVeskDairy::*>(key.Field);
-}
-
-void SetModelKeyDefault(const TModelKey& key, TVeskDairy& model) {
-    StoreKey(key, key.Default, model);
-}
-
-std::string ModelKeyText(const TModelKey& key, const TVeskDairy& model, char decimalSeparator) {
+std::string ModelKeyText(const TAnimalInput& key, const TVeskDairy& model, char decimalSeparator) {
     return std::visit(
         [&](auto field) {
             const auto value = model.*field;
@@ -85,19 +67,19 @@ std::string ModelKeyText(const TModelKey& key, const TVeskDairy& model, char dec
         key.Field);
 }
 
-bool ReadModelKey(const TModelKey& key, std::string_view text, TVeskDairy& model,
+bool ReadModelKey(const TAnimalInput& key, std::string_view text, TVeskDairy& model,
                   char decimalSeparator) {
-    if (!IsWholeKey(key)) {
+    if (!IsWhole(key)) {
         long double value = 0;
         if (!ParseReal(text, decimalSeparator, value))
             return false;
-        StoreKey(key, ToSingle(value), model);
+        StoreInput(key, value, model);
         return true;
     }
     int32_t value = 0;
     if (!ParseInteger(text, value))
         return false;
-    StoreKey(key, value, model);
+    StoreInput(key, value, model);
     return true;
 }
 
@@ -130,22 +112,31 @@ std::string FormatModelReal(float value, char decimalSeparator) {
     return out.append("E").append(std::to_string(e - 1));
 }
 
+namespace {
+
+void LoadKey(const TProfile& file, const TAnimalInput& key, TVeskDairy& model,
+             char decimalSeparator) {
+    const std::optional<std::string> text = file.Read(Section, key.Key);
+    if (!text || !ReadModelKey(key, *text, model, decimalSeparator))
+        SetLoadDefault(key, model);
+}
+
+} // namespace
+
 // The order of loading matters to a real beyond single precision: the keys before it stay stored.
 void LoadModel(const std::string& fileName, TVeskDairy& model, char decimalSeparator) {
-    static constexpr std::array<size_t, 12> LoadOrder{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1};
     const TProfile file = TProfile::Load(fileName);
-    for (const size_t index : LoadOrder) {
-        const TModelKey& key = ModelKeys[index];
-        const std::optional<std::string> text = file.Read(Section, key.Name);
-        if (!text || !ReadModelKey(key, *text, model, decimalSeparator))
-            SetModelKeyDefault(key, model);
-    }
+    const TAnimalInput& offered = InputNamed("ilCons");
+    for (const TAnimalInput& key : AnimalInputs)
+        if (&key != &offered)
+            LoadKey(file, key, model, decimalSeparator);
+    LoadKey(file, offered, model, decimalSeparator);
 }
 
 void SaveModel(const std::string& fileName, const TVeskDairy& model, char decimalSeparator) {
     std::vector<TProfileWrite> keys;
-    for (const TModelKey& key : ModelKeys)
-        keys.push_back({key.Name, ModelKeyText(key, model, decimalSeparator)});
+    for (const TAnimalInput& key : AnimalInputs)
+        keys.push_back({key.Key, ModelKeyText(key, model, decimalSeparator)});
     if (!WriteProfileStrings(fileName, Section, keys))
         throw std::runtime_error("Unable to write to " + fileName);
 }

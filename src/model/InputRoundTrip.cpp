@@ -1,58 +1,71 @@
 #include "model/InputRoundTrip.h"
 
-#include "model/Extended.h"
 #include "model/UVesk.h"
+
+#include <algorithm>
 
 namespace {
 
-constexpr int TipoItems = 3;
-constexpr int LactItems = 3;
+// The window reads the state, the weight, the lactation and the offered intake first, then the
+// other inputs in their order; which of those it reads depends on the state just read.
+constexpr std::array<std::string_view, 4> ReadFirst{"rgTipo", "ilPeso", "rgLact", "ilCons"};
 
-float ReadSingle(const std::string& text, const TNumericSpec& limits, char decimalSeparator) {
-    return ToSingle(ReadNumericValue(text, limits, decimalSeparator));
+constexpr std::array<std::size_t, AnimalInputCount> ReadingOrder() {
+    std::array<std::size_t, AnimalInputCount> order{};
+    std::size_t next = 0;
+    for (std::string_view name : ReadFirst)
+        for (std::size_t i = 0; i < AnimalInputCount; ++i)
+            if (AnimalInputs[i].WidgetName == name)
+                order[next++] = i;
+    for (std::size_t i = 0; i < AnimalInputCount; ++i)
+        if (std::find(ReadFirst.begin(), ReadFirst.end(), AnimalInputs[i].WidgetName) ==
+            ReadFirst.end())
+            order[next++] = i;
+    return order;
+}
+
+constexpr std::array<std::size_t, AnimalInputCount> ReadOrder = ReadingOrder();
+
+// A choice stores its index: no selection of the state (-1) keeps its low byte, 255, a state
+// that selects no formulas.
+void ReadInput(const TAnimalInput& input, const TInputWidgetValue& widget, TVeskDairy& model,
+               char decimalSeparator) {
+    if (IsChoice(input))
+        StoreInput(input, widget.ItemIndex, model);
+    else if (IsWhole(input))
+        StoreInput(input, ReadNumericInteger(widget.Text, input.Limits, decimalSeparator), model);
+    else
+        StoreInput(input, ReadNumericValue(widget.Text, input.Limits, decimalSeparator), model);
 }
 
 } // namespace
 
+TInputWidgetValue ShowInputText(const TAnimalInput& input, const TVeskDairy& model,
+                                char decimalSeparator) {
+    const long double value = InputValue(input, model);
+    TInputWidgetValue widget;
+    if (IsChoice(input))
+        widget.ItemIndex =
+            ClampRadioIndex(static_cast<long long>(value), static_cast<int>(input.Items.size()));
+    else
+        widget.Text = WriteNumericValue(value, input.Limits, decimalSeparator);
+    return widget;
+}
+
 TInputTexts ShowInputTexts(const TVeskDairy& model, char decimalSeparator) {
-    using namespace InputSpecs;
-    const auto show = [decimalSeparator](long double value, const TNumericSpec& limits) {
-        return WriteNumericValue(value, limits, decimalSeparator);
-    };
     TInputTexts inputs;
-    inputs.rgTipo = ClampRadioIndex(model.Tipo, TipoItems);
-    inputs.rgLact = ClampRadioIndex(model.Lactacion, LactItems);
-    inputs.ilLeche = show(model.Leche, ilLeche);
-    inputs.ilGrasa = show(model.Grasa, ilGrasa);
-    inputs.ilProt = show(model.Proteina, ilProt);
-    inputs.ilSem = show(model.DIM, ilSem);
-    inputs.ilTemp = show(model.Temperatura, ilTemp);
-    inputs.ilGDP = show(model.GDP, ilGDP);
-    inputs.ilADG = show(model.ADG, ilADG);
-    inputs.ilCons = show(model.Consumo, ilCons);
-    inputs.ilPeso = show(model.Peso, ilPeso);
-    inputs.sePF = show(model.Freshenning, sePF);
+    for (std::size_t i = 0; i < AnimalInputCount; ++i)
+        inputs[i] = ShowInputText(AnimalInputs[i], model, decimalSeparator);
     return inputs;
 }
 
+// The state is read first, so each later input is read or kept by the state just stored. A state
+// beyond the heifer reads what the heifer reads.
 void ReadInputTexts(const TInputTexts& inputs, TVeskDairy& model, char decimalSeparator) {
-    using namespace InputSpecs;
-    // No selection (-1) keeps its low byte: 255, a state that selects no formulas.
-    model.Tipo = static_cast<uint8_t>(inputs.rgTipo);
-    model.Peso = ReadSingle(inputs.ilPeso, ilPeso, decimalSeparator);
-    model.Lactacion = inputs.rgLact;
-    model.Consumo = ReadSingle(inputs.ilCons, ilCons, decimalSeparator);
-    if (model.Tipo == tpProduccion) {
-        model.Leche = ReadSingle(inputs.ilLeche, ilLeche, decimalSeparator);
-        model.Grasa = ReadSingle(inputs.ilGrasa, ilGrasa, decimalSeparator);
-        model.Proteina = ReadSingle(inputs.ilProt, ilProt, decimalSeparator);
-        model.DIM = ReadNumericInteger(inputs.ilSem, ilSem, decimalSeparator);
-        model.Temperatura = ReadSingle(inputs.ilTemp, ilTemp, decimalSeparator);
-        model.GDP = ReadSingle(inputs.ilGDP, ilGDP, decimalSeparator);
-    } else {
-        model.GDP = ReadSingle(inputs.ilGDP, ilGDP, decimalSeparator);
-        model.ADG = ReadSingle(inputs.ilADG, ilADG, decimalSeparator);
-        model.Freshenning = ReadNumericInteger(inputs.sePF, sePF, decimalSeparator);
+    for (const std::size_t i : ReadOrder) {
+        const TAnimalInput& input = AnimalInputs[i];
+        if (HasState(input.ReadFor, std::min<int>(model.Tipo, tpVaquilla)))
+            ReadInput(input, inputs[i], model, decimalSeparator);
     }
 }
 

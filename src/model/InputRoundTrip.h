@@ -1,33 +1,26 @@
 #pragma once
 
-#include "NumericRules.h"
+#include "model/AnimalInputs.h"
 
+#include <array>
 #include <string>
 
 class TVeskDairy;
 
-// The numeric inputs of the animal page with their limits, steps and decimals.
-namespace InputSpecs {
-inline constexpr TNumericSpec ilPeso{TValueType::vtInteger, 100, 700, 10, 0};
-inline constexpr TNumericSpec ilCons{TValueType::vtFloat, 0, 45, 0.5L, 2};
-inline constexpr TNumericSpec ilLeche{TValueType::vtFloat, 0, 45, 0.5L, 2};
-inline constexpr TNumericSpec ilGrasa{TValueType::vtFloat, 0, 5, 0.5L, 2};
-inline constexpr TNumericSpec ilProt{TValueType::vtFloat, 0, 20, 0.5L, 2};
-inline constexpr TNumericSpec ilSem{TValueType::vtInteger, 1, 52, 1, 0};
-inline constexpr TNumericSpec ilGDP{TValueType::vtFloat, 0, 100, 0.05L, 2};
-inline constexpr TNumericSpec ilADG{TValueType::vtFloat, 0, 10, 0.05L, 2};
-inline constexpr TNumericSpec ilTemp{TValueType::vtFloat, -40, 40, 1, 2};
-inline constexpr TNumericSpec sePF{TValueType::vtInteger, 0, 300, 1, 0};
-} // namespace InputSpecs
-
-// What the inputs of the animal page hold: the two radio indexes and the ten input texts.
-struct TInputTexts {
-    int rgTipo = -1;
-    int rgLact = 0;
-    std::string ilPeso, ilCons, ilLeche, ilGrasa, ilProt, ilSem, ilGDP, ilADG, ilTemp, sePF;
+// What the widget of one input of the animal page holds: a choice its selected index (-1 when
+// nothing is selected), a number its text.
+struct TInputWidgetValue {
+    int ItemIndex = -1;
+    std::string Text;
 };
 
-// The inputs after the model was written into them (each value clamped and formatted).
+// The widgets of the animal page, in the order of AnimalInputs.
+using TInputTexts = std::array<TInputWidgetValue, AnimalInputCount>;
+
+// The widget of the input after the model was written into it (the value clamped and formatted).
+TInputWidgetValue ShowInputText(const TAnimalInput& input, const TVeskDairy& model,
+                                char decimalSeparator);
+// The same for every input.
 TInputTexts ShowInputTexts(const TVeskDairy& model, char decimalSeparator);
 
 // Copies the inputs into the model in the order of the window's reading, only the fields read

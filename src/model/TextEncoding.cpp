@@ -1,6 +1,7 @@
 #include "model/TextEncoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -52,14 +53,50 @@ std::size_t SequenceLength(std::string_view bytes, std::size_t i) {
     return length;
 }
 
-bool IsValidUtf8(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
+// The length of the sequence that a lead byte starts; 0 for a byte that starts none.
+std::size_t LeadLength(unsigned char lead) {
+    return lead < 0x80   ? 1
+           : lead < 0xC2 ? 0
+           : lead < 0xE0 ? 2
+           : lead < 0xF0 ? 3
+           : lead < 0xF5 ? 4
+                         : 0;
+}
+
+} // namespace
+
+std::size_t Utf8ValidPrefix(std::string_view bytes, bool& cutShort) {
+    std::size_t i = 0;
+    cutShort = false;
+    while (i < bytes.size()) {
+        // Eight ASCII bytes at a time, the bulk of most tables.
+        while (i + 8 <= bytes.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + i, 8);
+            if (word & 0x8080808080808080u)
+                break;
+            i += 8;
+        }
+        if (i == bytes.size())
+            break;
         const std::size_t length = SequenceLength(bytes, i);
-        if (length == 0)
-            return false;
+        if (length == 0) {
+            const std::size_t expected = LeadLength(static_cast<unsigned char>(bytes[i]));
+            cutShort = expected > bytes.size() - i;
+            for (std::size_t k = i + 1; cutShort && k < bytes.size(); ++k)
+                cutShort = IsContinuation(static_cast<unsigned char>(bytes[k]));
+            return i;
+        }
         i += length;
     }
-    return true;
+    return i;
+}
+
+void AppendWindows1252(std::string& text, std::string_view bytes) {
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        AppendUtf8(text, byte >= 0x80 && byte <= 0x9F ? Cp1252High[byte - 0x80] : byte);
+    }
 }
 
 void AppendUtf8(std::string& text, char32_t code) {
@@ -68,23 +105,24 @@ void AppendUtf8(std::string& text, char32_t code) {
     } else if (code < 0x800) {
         text += static_cast<char>(0xC0 | (code >> 6));
         text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
+    } else if (code < 0x10000) {
         text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (code >> 18));
+        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
         text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         text += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
 
-} // namespace
-
 std::string TextToUtf8(std::string_view bytes) {
-    if (IsValidUtf8(bytes))
+    bool cutShort = false;
+    if (Utf8ValidPrefix(bytes, cutShort) == bytes.size())
         return std::string(bytes);
     std::string text;
     text.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        AppendUtf8(text, byte >= 0x80 && byte <= 0x9F ? Cp1252High[byte - 0x80] : byte);
-    }
+    AppendWindows1252(text, bytes);
     return text;
 }

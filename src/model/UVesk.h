@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,9 +53,18 @@ public:
     uint8_t Tipo = 0;
     float Consumo = 0;
     float ConsumoEstimado = 0;
+    // Body condition score, 1 to 5, and mature body weight in kg: inputs of the NASEM 2021
+    // intake only.
+    float CondicionCorporal = 0;
+    float PesoAdulto = 0;
+    // The dry-matter intake that the NASEM 2021 equations predict, kg/day; empty when the inputs
+    // lie outside the state's equation. Shown beside ConsumoEstimado, never used in its place.
+    std::optional<double> ConsumoNASEM;
 
     // Recomputes ConsumoEstimado from the inputs.
     void EstimateIntake();
+    // Recomputes ConsumoNASEM from the inputs; writes no other field.
+    void EstimateIntakeNASEM();
     // Recomputes ConsumoEstimado, the daily amounts and the concentration limits.
     void Calculate();
     // Reads codes, names and units of the seven records from the names file of programFile.

@@ -125,6 +125,17 @@ std::string FormatFixed(long double value, int decimals, char decimalSeparator) 
     return FormatExpansion(magnitude, negative, decimals, decimalSeparator);
 }
 
+// A float needs at most 24 significant bits and 10^decimals at most 10 more beyond its power of
+// two, so the product, its rounding and the count as a double are exact; the one division then
+// gives the double nearest to the decimal, as reading the text would. A zero count is +0, as the
+// text shows no sign for it.
+double RoundedReal(float value, int decimals) {
+    static constexpr double Powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    const double power = Powers[std::clamp(decimals, 0, 4)];
+    const long double count = std::round(static_cast<long double>(value) * power);
+    return count == 0 ? 0.0 : static_cast<double>(count) / power;
+}
+
 std::string FormatTenThousandths(int64_t count, char decimalSeparator) {
     // The magnitude in unsigned arithmetic, so that the smallest count has one too.
     const uint64_t magnitude =

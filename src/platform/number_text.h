@@ -11,6 +11,10 @@
 // rounded value is negative.
 std::string FormatFixed(long double value, int decimals, char decimalSeparator);
 
+// The double nearest to the text FormatFixed(value, decimals, ...) writes, for decimals 0 to 4:
+// value rounded with halves away from zero, with no text in between.
+double RoundedReal(float value, int decimals);
+
 // A fixed-point amount given as its count of ten-thousandths, with exactly four decimals: exact,
 // nothing rounded; "-" when the count is negative.
 std::string FormatTenThousandths(int64_t count, char decimalSeparator);

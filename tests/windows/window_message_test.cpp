@@ -1,6 +1,6 @@
 #include "platform/window_message.h"
 
-#include "host_window.h"
+#include "tools/host_window.h"
 
 #include <gtest/gtest.h>
 

@@ -13,31 +13,45 @@ set(wine_excluded
     "TfrmVeskInPrint_test:TfrmVeskInPrintTest.FontDialogShowsTheSelectionAndAppliesColourNameAndSizeOnly"
 )
 
-# vesk_wine_test(name GUI gui LOCK lock): the program as one test, without the cases of the list.
+# vesk_wine_test(name GUI gui LOCK lock SESSIONS suite=VARIABLE=value,...): the program as one
+# test without the cases of the list, or once per session with the cases of its suite.
 function(vesk_wine_test name)
-    cmake_parse_arguments(T "" "GUI;LOCK" "" ${ARGN})
+    cmake_parse_arguments(T "" "GUI;LOCK" "SESSIONS" ${ARGN})
     set(filter)
     foreach(entry IN LISTS wine_excluded)
         if(entry MATCHES "^${name}:(.*)$")
             list(APPEND filter ${CMAKE_MATCH_1})
         endif()
     endforeach()
-    set(arguments)
-    if(filter)
-        list(JOIN filter ":" filter)
-        set(arguments --gtest_filter=-${filter})
-    endif()
-    add_test(NAME ${name} COMMAND ${name} ${arguments})
+    list(JOIN filter ":" filter)
     # Windows keeps the host's mapping in the session that all test programs share: the tests that
     # make it, and the windows that would link to it, take turns.
     set(locks ${T_LOCK})
     if(T_GUI OR name MATCHES "^(HostLink_test|vesk_host_test)$")
         list(APPEND locks ShareQuindel)
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+    set(properties TIMEOUT 900)
     if(locks)
-        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${locks}")
+        list(APPEND properties RESOURCE_LOCK "${locks}")
     endif()
+    if(NOT T_SESSIONS)
+        set(arguments)
+        if(filter)
+            set(arguments --gtest_filter=-${filter})
+        endif()
+        add_test(NAME ${name} COMMAND ${name} ${arguments})
+        set_tests_properties(${name} PROPERTIES ${properties}
+                             ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+    foreach(session IN LISTS T_SESSIONS)
+        string(REGEX MATCH "^([^=]+)=(.+)$" ignored ${session})
+        set(session_test ${name}.${CMAKE_MATCH_1})
+        string(REPLACE "," ";" session_environment ${CMAKE_MATCH_2})
+        list(PREPEND session_environment QT_QPA_PLATFORM=offscreen LC_ALL= LC_MESSAGES= LANGUAGE=)
+        add_test(NAME ${session_test} COMMAND ${name} --gtest_filter=${CMAKE_MATCH_1}.*)
+        set_tests_properties(${session_test} PROPERTIES ${properties}
+            ENVIRONMENT "${session_environment}" FAIL_REGULAR_EXPRESSION "Running 0 tests")
+    endforeach()
 endfunction()
 
 # The regional settings come from the user's locale, which wine takes from the machine's: the

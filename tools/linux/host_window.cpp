@@ -1,4 +1,4 @@
-#include "host_window.h"
+#include "tools/host_window.h"
 
 #include "platform/linux/window_socket.h"
 

@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "exchange/HostLink.h"
-#include "host_window.h"
+#include "host_block.h"
 #include "platform/program_file.h"
 #include "platform/runtime_folder.h"
-#include "tools/host_block.h"
+#include "tools/host_window.h"
 
 namespace {
 

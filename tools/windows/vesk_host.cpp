@@ -21,11 +21,11 @@
 #include <windows.h>
 
 #include "exchange/HostLink.h"
-#include "host_window.h"
+#include "host_block.h"
 #include "platform/program_arguments.h"
 #include "platform/program_file.h"
 #include "platform/windows/win32.h"
-#include "tools/host_block.h"
+#include "tools/host_window.h"
 
 namespace {
 

@@ -1,0 +1,274 @@
+#include "ui/mainwindow/TAnimalPage.h"
+
+#include "model/AnimalInputs.h"
+#include "model/OfferedBand.h"
+#include "model/UVesk.h"
+#include "platform/number_text.h"
+#include "platform/regional.h"
+#include "ui/mainwindow/TInputWidgets.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/TNumericEdit.h"
+#include "ui/widgets/TRadioGroup.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Where a group's input rows stand: labels at the left edge, inputs at InputX, units beside.
+struct TRowColumns {
+    int LabelWidth;
+    int InputX;
+};
+
+constexpr TRowColumns WideGroup{160, 176};
+constexpr TRowColumns NarrowGroup{112, 122};
+constexpr QSize InputSize(89, 24);
+
+QString Caption(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A label whose access letter is only drawn underlined, for labels bound to no input.
+QString UnboundCaption(const QString& caption) {
+    const qsizetype amp = caption.indexOf(u'&');
+    if (amp < 0 || amp + 1 >= caption.size())
+        return caption.toHtmlEscaped();
+    return caption.left(amp).toHtmlEscaped() + QStringLiteral("<u>") +
+           caption.mid(amp + 1, 1).toHtmlEscaped() + QStringLiteral("</u>") +
+           caption.mid(amp + 2).toHtmlEscaped();
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& caption, const QRect& geometry) {
+    auto* label = new QLabel(UnboundCaption(caption), parent);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// A screen reader names the input after its label as shown and reads its unit as its
+// description; binding the label instead would give it an access letter.
+void NameAfterLabel(TNumericEdit* input, const TAnimalInput& described) {
+    input->setAccessibleName(Caption(described.Caption).remove(u'&'));
+    input->setAccessibleDescription(Caption(described.Unit));
+}
+
+QGroupBox* AddGroup(QWidget* parent, const char* name, const QString& caption,
+                    const QRect& geometry) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(QLatin1String(name));
+    group->setGeometry(geometry);
+    return group;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TAnimalPage::TAnimalPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent)
+    : TTabSheet(parent), FDairy(dairy), FInputs(inputs) {
+    setObjectName(QStringLiteral("tsTipo"));
+    CreateStateAndWeight();
+    CreateIntakeGroup();
+    CreateProductionGroup();
+    CreateGainAndLactation();
+    CreateTemperatureAndCalving();
+    ConnectInputs();
+}
+
+TNumericEdit* TAnimalPage::AddInput(QWidget* parent, const char* name, QPoint at,
+                                    long double initial) {
+    auto* input = new TNumericEdit(InputNamed(name).Limits, parent);
+    input->setObjectName(QLatin1String(name));
+    input->setFont(SansFont(10, true));
+    input->setGeometry(QRect(at, InputSize));
+    input->SetValue(initial);
+    FInputs.Add(input);
+    return input;
+}
+
+TNumericEdit* TAnimalPage::AddRow(QGroupBox* group, int labelWidth, int inputX, int y,
+                                  const char* name, long double initial) {
+    const TAnimalInput& described = InputNamed(name);
+    AddLabel(group, Caption(described.Caption), QRect(8, y - 6, labelWidth, 36));
+    if (!described.Unit.empty())
+        AddLabel(group, Caption(described.Unit), QRect(inputX + InputSize.width() + 4, y, 44, 24));
+    TNumericEdit* input = AddInput(group, name, QPoint(inputX, y), initial);
+    NameAfterLabel(input, described);
+    return input;
+}
+
+TRadioGroup* TAnimalPage::AddChoice(const char* name, int columns, const QRect& geometry) {
+    const TAnimalInput& described = InputNamed(name);
+    QStringList items;
+    for (const std::string_view item : described.Items)
+        items.append(Caption(item));
+    auto* group = new TRadioGroup(Caption(described.Caption), items, columns, this);
+    group->setObjectName(QLatin1String(name));
+    group->setGeometry(geometry);
+    FInputs.Add(group);
+    return group;
+}
+
+void TAnimalPage::CreateStateAndWeight() {
+    AddChoice("rgTipo", 3, QRect(8, 8, 593, 41));
+    const TAnimalInput& weight = InputNamed("ilPeso");
+    AddLabel(this, Caption(weight.Caption), QRect(16, 78, 180, 16));
+    TNumericEdit* ilPeso = AddInput(this, "ilPeso", QPoint(200, 72), 350);
+    AddLabel(this, Caption(weight.Unit), QRect(294, 72, 40, 24));
+    NameAfterLabel(ilPeso, weight);
+}
+
+void TAnimalPage::CreateIntakeGroup() {
+    QGroupBox* GroupBox1 = AddGroup(
+        this, "GroupBox1", QStringLiteral("Consumo de alimento (En MS)"), QRect(8, 104, 321, 73));
+    AddLabel(GroupBox1, QStringLiteral("Consumo estimado, Kgs"), QRect(8, 20, 160, 16));
+    ilEst = new QLabel(GroupBox1);
+    ilEst->setObjectName(QStringLiteral("ilEst"));
+    ilEst->setGeometry(WideGroup.InputX + InputSize.width() - 49, 20, 49, 16);
+    ilEst->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ilEst->setFont(SansFont(10, true));
+    QPalette estimate = ilEst->palette();
+    estimate.setColor(QPalette::WindowText, estimate.color(QPalette::Highlight));
+    ilEst->setPalette(estimate);
+    const TAnimalInput& described = InputNamed("ilCons");
+    auto* offered = new QLabel(Caption(described.Caption), GroupBox1);
+    offered->setGeometry(8, 46, 160, 16);
+    TNumericEdit* ilCons = AddInput(GroupBox1, "ilCons", QPoint(WideGroup.InputX, 42), 10);
+    offered->setBuddy(ilCons);
+    NameAfterLabel(ilCons, described);
+    SpeedButton1 = new QToolButton(GroupBox1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("="));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setGeometry(WideGroup.InputX + InputSize.width() + 5, 43, 23, 22);
+    SpeedButton1->setToolTip(QStringLiteral("Establecer consumo ofrecido = estimado"));
+    SpeedButton1->setStatusTip(SpeedButton1->toolTip());
+}
+
+void TAnimalPage::CreateProductionGroup() {
+    QGroupBox* gbProd =
+        AddGroup(this, "gbProd", QStringLiteral("Parámetros productivos"), QRect(8, 184, 321, 193));
+    const auto row = [&](int y, const char* name, long double initial) {
+        AddRow(gbProd, WideGroup.LabelWidth, WideGroup.InputX, y, name, initial);
+    };
+    row(26, "ilLeche", 10);
+    row(66, "ilGrasa", 3);
+    row(106, "ilProt", 0);
+    row(146, "ilSem", 1);
+    FStateGroups[0] = gbProd;
+}
+
+void TAnimalPage::CreateGainAndLactation() {
+    QGroupBox* gbCrec = AddGroup(this, "gbCrec", QStringLiteral("Parámetros de ganancia"),
+                                 QRect(344, 64, 257, 113));
+    AddRow(gbCrec, NarrowGroup.LabelWidth, NarrowGroup.InputX, 28, "ilGDP", 0);
+    AddRow(gbCrec, NarrowGroup.LabelWidth, NarrowGroup.InputX, 72, "ilADG", 0);
+    AddChoice("rgLact", 1, QRect(344, 184, 257, 121))->SetItemIndex(0);
+}
+
+void TAnimalPage::CreateTemperatureAndCalving() {
+    QGroupBox* gbTemp =
+        AddGroup(this, "gbTemp", QStringLiteral("Temperatura"), QRect(345, 312, 256, 65));
+    AddRow(gbTemp, NarrowGroup.LabelWidth, NarrowGroup.InputX, 26, "ilTemp", 0);
+    QGroupBox* gbPF =
+        AddGroup(this, "gbPF", QStringLiteral("Proximidad al Parto"), QRect(345, 314, 256, 65));
+    AddRow(gbPF, NarrowGroup.LabelWidth, NarrowGroup.InputX, 26, "sePF", 0);
+    FStateGroups[1] = gbTemp;
+    FStateGroups[2] = gbPF;
+}
+
+// The state switches the layout, the offered intake only recolours, any other input estimates.
+void TAnimalPage::ConnectInputs() {
+    for (const TAnimalInput& input : AnimalInputs) {
+        QWidget* widget = FInputs.Widget(input.WidgetName);
+        if (!widget || !isAncestorOf(widget))
+            continue;
+        if (auto* choice = qobject_cast<TRadioGroup*>(widget)) {
+            const bool state = choice->objectName() == QLatin1String("rgTipo");
+            ConnectReported(choice, &TRadioGroup::itemClicked, this,
+                            state ? &TAnimalPage::rgTipoClick : &TAnimalPage::ilPesoChange);
+        } else {
+            auto* number = static_cast<TNumericEdit*>(widget);
+            ConnectReported(number, &TNumericEdit::changed, this,
+                            number == Offered() ? &TAnimalPage::ilConsChange
+                                                : &TAnimalPage::ilPesoChange);
+        }
+    }
+    ConnectReported(this, &TTabSheet::shown, this, &TAnimalPage::ilPesoChange);
+    ConnectReported(SpeedButton1, &QToolButton::clicked, this, &TAnimalPage::SpeedButton1Click);
+}
+
+TNumericEdit* TAnimalPage::Offered() const {
+    return static_cast<TNumericEdit*>(FInputs.Widget("ilCons"));
+}
+
+void TAnimalPage::UpdateEstimate() {
+    if (FInputs.Updating())
+        return;
+    FInputs.ReadInputs(window());
+    FDairy.EstimateIntake();
+    ShowEstimate();
+}
+
+void TAnimalPage::ShowEstimate() {
+    ilEst->setText(QString::fromStdString(
+        FormatFixed(FDairy.ConsumoEstimado, 2, Regional().DecimalSeparator)));
+    CheckOffered();
+}
+
+// Red while the offered intake lies outside about 85 % .. 105 % of the estimate.
+void TAnimalPage::CheckOffered() {
+    if (FInputs.Updating() || FDairy.ConsumoEstimado == 0)
+        return;
+    const bool far = OfferedOutsideBand(FDairy.ConsumoEstimado, Offered()->Value());
+    SetTextColor(Offered(), far ? QColor(255, 0, 0) : QColor(0, 0, 0));
+}
+
+// Truncates to hundredths, so the offered intake can be one hundredth below the rounded label.
+void TAnimalPage::SpeedButton1Click() {
+    const long double hundredths =
+        std::trunc(static_cast<long double>(FDairy.ConsumoEstimado) * 100);
+    Offered()->SetValue(hundredths / 100);
+}
+
+void TAnimalPage::ilPesoChange() {
+    UpdateEstimate();
+}
+
+void TAnimalPage::ilConsChange() {
+    CheckOffered();
+}
+
+// An input of the page that the selected state does not use is hidden with its group where the
+// group holds only such inputs, hidden where it is a group itself, and disabled otherwise. With
+// no state selected nothing changes.
+void TAnimalPage::rgTipoClick() {
+    const int state = static_cast<TRadioGroup*>(FInputs.Widget("rgTipo"))->ItemIndex();
+    if (state >= 0) {
+        for (const TAnimalInput& input : AnimalInputs) {
+            QWidget* widget = FInputs.Widget(input.WidgetName);
+            if (!widget || !isAncestorOf(widget))
+                continue;
+            const bool used = HasState(input.UsedBy, state);
+            auto* group = qobject_cast<QGroupBox*>(widget->parentWidget());
+            if (std::find(FStateGroups.begin(), FStateGroups.end(), group) != FStateGroups.end())
+                group->setVisible(used);
+            else if (IsChoice(input))
+                widget->setVisible(used);
+            else
+                widget->setEnabled(used);
+        }
+    }
+    UpdateEstimate();
+}

@@ -1,0 +1,94 @@
+#include "ui/mainwindow/THerdRunController.h"
+
+#include "exchange/HerdLimits.h"
+#include "exchange/HerdPipeline.h"
+#include "exchange/HerdTable.h"
+#include "exchange/HerdWorkbook.h"
+#include "exchange/WorkbookFolder.h"
+#include "platform/regional.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// The progress dialog's steps, over the table.
+constexpr int ProgressSteps = 1000;
+
+QString FailedRowsText(std::size_t failed, std::size_t animals) {
+    return QStringLiteral("%1 de los %2 animales del lote no se %3 calcular. La columna Error del "
+                          "libro dice por qué.")
+        .arg(failed)
+        .arg(animals)
+        .arg(failed == 1 ? QStringLiteral("pudo") : QStringLiteral("pudieron"));
+}
+
+} // namespace
+
+THerdRunController::THerdRunController(QMainWindow* window, const TSheetOpener& opener)
+    : FWindow(window), FSheetOpener(opener) {}
+
+// Qt's own dialog, as for the model files, so that it behaves alike everywhere.
+void THerdRunController::Execute(const QString& openDir, const TVeskDairy& named) {
+    QFileDialog dialog(
+        FWindow, QStringLiteral("Abrir tabla de lote"), openDir,
+        QStringLiteral("Tablas de lote (*.csv *.txt *.xlsx *.ods);;Todos los archivos (*)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        CalculateHerd(dialog.selectedFiles().constFirst(), named);
+}
+
+// Calculates as vesk-calc --herd does through the window's inputs, into a workbook of its own
+// that is renamed into place only when every row is in; a cancelled run leaves nothing.
+void THerdRunController::CalculateHerd(const QString& fileName, const TVeskDairy& named) {
+    const std::string path = fileName.toStdString();
+    const char decimalSeparator = Regional().DecimalSeparator;
+    THerdReader reader(path, decimalSeparator);
+    if (reader.Windows1252())
+        FWindow->statusBar()->showMessage(QString::fromUtf8(HerdWindows1252Note));
+
+    if (FHerdFolder.empty())
+        FHerdFolder = NewWorkbookFolder();
+    const QString name = QFileInfo(fileName).completeBaseName();
+    const std::string book = FHerdFolder + "/" +
+                             (name.isEmpty() ? QStringLiteral("Lote") : name).toStdString() +
+                             ".xlsx";
+    THerdWorkbook workbook(book, HerdTitles(named));
+
+    QProgressDialog progress(
+        QStringLiteral("Calculando el lote %1...").arg(QFileInfo(fileName).fileName()),
+        QStringLiteral("Cancelar"), 0, ProgressSteps, FWindow);
+    progress.setWindowTitle(QStringLiteral("Calcular lote"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setValue(0);
+    const THerdRun run = RunHerd(
+        reader, workbook, false, decimalSeparator, [&](std::uint64_t position, std::uint64_t size) {
+            // Short of the last step, which would close the dialog before the run ends.
+            if (size > 0)
+                progress.setValue(int(
+                    std::min<std::uint64_t>(ProgressSteps - 1, ProgressSteps * position / size)));
+            return !progress.wasCanceled();
+        });
+    if (!run.Complete)
+        return;
+    workbook.Commit();
+    progress.reset();
+
+    if (run.Failed > 0)
+        QMessageBox::warning(FWindow, QStringLiteral("Calcular lote"),
+                             FailedRowsText(run.Failed, run.Animals));
+    if (!FSheetOpener(book))
+        throw std::runtime_error("El lote se guardó en " + book +
+                                 ", pero ningún programa puede mostrarlo");
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/mainwindow/SheetOpener.h"
+
+#include <QString>
+
+#include <string>
+
+class QMainWindow;
+class TVeskDairy;
+
+// "Calcular lote...": a herd table chosen in a dialog calculated into a workbook of its own,
+// which the sheet opener then shows. The model, the inputs, the report and the restrictions of
+// the window stay as they are.
+class THerdRunController {
+public:
+    // window is the parent of the dialogs and shows notes in its status bar; opener is the
+    // window's and outlives the controller.
+    THerdRunController(QMainWindow* window, const TSheetOpener& opener);
+
+    // Asks for a herd table, starting in openDir, and calculates it with the restrictions' names
+    // of named.
+    void Execute(const QString& openDir, const TVeskDairy& named);
+
+private:
+    void CalculateHerd(const QString& fileName, const TVeskDairy& named);
+
+    QMainWindow* FWindow;
+    const TSheetOpener& FSheetOpener;
+    // The herd workbooks' folder under the temporary directory; empty until the first is made.
+    std::string FHerdFolder;
+};

@@ -1,0 +1,229 @@
+#include "ui/mainwindow/TfrmVeskIn.h"
+
+#include "model/AnimalInputs.h"
+#include "platform/program_file.h"
+#include "ui/mainwindow/TAnimalPage.h"
+#include "ui/mainwindow/THerdRunController.h"
+#include "ui/mainwindow/THostLinkController.h"
+#include "ui/mainwindow/TReportPage.h"
+#include "ui/mainwindow/TRestrictionsPage.h"
+#include "ui/mainwindow/TSpreadsheetController.h"
+#include "ui/widgets/AltChords.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/SuppressToolTip.h"
+#include "ui/widgets/ToolBars.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace {
+
+// The program's revision, shown in the caption in four hexadecimal digits.
+constexpr int Revision = 8498;
+constexpr QSize ClientSize(749, 489);
+constexpr QSize MainButtonSize(39, 38);
+
+} // namespace
+
+TfrmVeskIn::TfrmVeskIn(QWidget* parent)
+    : QMainWindow(parent), FDairy(std::make_unique<TVeskDairy>()) {
+    setWindowTitle(QStringLiteral("Vesk: Cálculo del consumo máximo de materia seca"));
+    setWindowIcon(WindowIcon());
+    setFont(SansFont(8, true));
+    CreateActions();
+    CreateToolbars();
+    CreatePages();
+    QStatusBar* sb = statusBar();
+    sb->setObjectName(QStringLiteral("sb"));
+    sb->setFixedHeight(20);
+    sb->setSizeGripEnabled(false);
+    CreateMenu();
+    FHostLink = std::make_unique<THostLinkController>(mt, *tsGird);
+    FSpreadsheet =
+        std::make_unique<TSpreadsheetController>(mt, *tsGird, FSheetOpener, logicalDpiY());
+    FHerdRun = std::make_unique<THerdRunController>(this, FSheetOpener);
+    UpdateActions();
+    // The menu bar lies above the client area, as window frames elsewhere draw it.
+    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    if (const QScreen* desktop = QGuiApplication::primaryScreen())
+        move(desktop->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+TfrmVeskIn::~TfrmVeskIn() = default;
+
+// A failing step is reported and skips the rest; the window opens all the same. The model
+// exists before it reads its names, so that a failure while reading them still leaves the
+// window a model to work on.
+void TfrmVeskIn::FormCreate() {
+    try {
+        const QString revision = QString::number(Revision, 16).toUpper().rightJustified(4, u'0');
+        setWindowTitle(windowTitle() + QStringLiteral(" (Rev. %1)").arg(revision));
+        FDairy->LoadNames(ProgramFile());
+        SetDefaultAnimal(*FDairy);
+        LinkHost();
+        PrepareModelDir();
+        ShowInputs();
+    } catch (const std::exception& failure) {
+        ShowException(failure);
+    }
+}
+
+// A hint holds the tooltip and the status-bar text as "short|long"; without "|" it is both.
+QAction* TfrmVeskIn::CreateAction(const char* name, const QString& caption, const QString& hint,
+                                  TImageIndex icon) {
+    auto* action = new QAction(ImageListIcon(icon), caption, al);
+    action->setObjectName(QLatin1String(name));
+    // Toolbar buttons show the caption without its access letter, which belongs to menus.
+    action->setIconText(QString(caption).remove(u'&'));
+    const qsizetype bar = hint.indexOf(u'|');
+    action->setToolTip(bar < 0 ? hint : hint.left(bar));
+    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+    addAction(action);
+    return action;
+}
+
+void TfrmVeskIn::CreateActions() {
+    al = new QActionGroup(this);
+    al->setObjectName(QStringLiteral("al"));
+    al->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+
+    FileExit1 = CreateAction("FileExit1", "&Salir", "Salir|Termina la aplicación", iiExit);
+    FileExit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+    FileOpen1 =
+        CreateAction("FileOpen1", "&Cargar modelo...", "Abrir|Abrir un archivo de modelo", iiOpen);
+    FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ConnectReported(FileOpen1, &QAction::triggered, this, &TfrmVeskIn::FileOpen1Execute);
+    acCalc = CreateAction("acCalc", "Calcula modelo",
+                          "Calcula modelo|Realiza los cálculos del modelo de acuerdo a la "
+                          "información proporcionada ",
+                          iiCalc);
+    acCalc->setShortcut(QKeySequence(Qt::Key_F9));
+    ConnectReported(acCalc, &QAction::triggered, this, &TfrmVeskIn::acCalcExecute);
+    FilePrintSetup1 = CreateAction(
+        "FilePrintSetup1", "&Configurar impresora...",
+        "Configurar impresora|Permite escoger la impresora y la forma de imprimir los resultados",
+        iiPrint);
+    acPrt = CreateAction("acPrt", "&Imprimir modelo/resultado",
+                         "Imprimir modelo/resultado|Imprime los datos del modelo y los resultados",
+                         iiPrint);
+    acLote = CreateAction(
+        "acLote", "Calcular lote...",
+        "Calcular lote|Calcula los límites de un lote de animales desde una tabla", iiCalc);
+    ConnectReported(acLote, &QAction::triggered, this, &TfrmVeskIn::acLoteExecute);
+    RichEditBold1 = CreateAction("RichEditBold1", "&Negrita", "Negrita", iiBold);
+    RichEditBold1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    RichEditBold1->setCheckable(true);
+    RichEditItalic1 = CreateAction("RichEditItalic1", "&Itálicas", "Itálicas", iiItalic);
+    RichEditItalic1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    RichEditItalic1->setCheckable(true);
+    FontEdit1 = CreateAction("FontEdit1", "&Seleccionar fuente...",
+                             "Seleccionar fuente|Cambiar el tipo de letra", iiFont);
+    acShare = CreateAction("acShare", "Enviar a Boviro",
+                           "Enviar a Boviro|Envia la información del resultado a Tolvan para vacas",
+                           iiModel);
+    ConnectReported(acShare, &QAction::triggered, this, &TfrmVeskIn::acShareExecute);
+    acSave = CreateAction("acSave", "Guardar modelo",
+                          "Guardar|Guardar los datos del modelo en un archivo", iiSave);
+    ConnectReported(acSave, &QAction::triggered, this, &TfrmVeskIn::acSaveExecute);
+    DataSetEdit1 = CreateAction("DataSetEdit1", "&Modificar", "Editar esta restricción", iiEdit);
+    DataSetPost1 = CreateAction("DataSetPost1", "&Aceptar", "Aceptar los cambios", iiPost);
+    DataSetCancel1 =
+        CreateAction("DataSetCancel1", "&Cancelar", "Cancelar las modificaciones", iiCancel);
+    acExcel = CreateAction("acExcel", "Enviar a Excel®", QString(), iiSpreadsheet);
+    ConnectReported(acExcel, &QAction::triggered, this, &TfrmVeskIn::acExcelExecute);
+
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &TfrmVeskIn::UpdateActions);
+}
+
+void TfrmVeskIn::UpdateActions() {
+    acPrtUpdate();
+    acShareUpdate();
+    acExcelUpdate();
+    tsRes->RichEditUpdate();
+}
+
+void TfrmVeskIn::CreateToolbars() {
+    tb = CreateToolBar(this, "tb", Qt::ToolButtonIconOnly);
+    tb->setFixedHeight(42);
+    AddButton(tb, FileExit1, MainButtonSize);
+    tb->addSeparator();
+    AddButton(tb, acCalc, MainButtonSize);
+    tb->addSeparator();
+    AddButton(tb, acPrt, MainButtonSize);
+    tb->addSeparator();
+    auto* Label13 = new QLabel(QStringLiteral("  MODELO: "), tb);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Label13->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tb->addWidget(Label13);
+    Modelo = new QLineEdit(tb);
+    Modelo->setObjectName(QStringLiteral("Modelo"));
+    Modelo->setFixedWidth(327);
+    Modelo->setMaxLength(50);
+    Modelo->setFont(SansFont(10, false));
+    Modelo->setAccessibleName(Label13->text().trimmed());
+    RefuseAltChords(Modelo);
+    tb->addWidget(Modelo);
+    addToolBar(Qt::TopToolBarArea, tb);
+
+    tbTipo = CreateToolBar(this, "tbTipo", Qt::ToolButtonTextBesideIcon);
+    tbTipo->setOrientation(Qt::Vertical);
+    tbTipo->setFixedWidth(130);
+    tbTipo->setFont(SansFont(8, false));
+    for (QAction* action : {FileOpen1, acSave, acShare, acExcel})
+        AddButton(tbTipo, action, QSize(126, 38));
+    // The export has no hint, so its button shows no tooltip either.
+    SuppressToolTip(tbTipo->widgetForAction(acExcel));
+    addToolBar(Qt::RightToolBarArea, tbTipo);
+}
+
+void TfrmVeskIn::CreatePages() {
+    pc = new QTabWidget(this);
+    pc->setObjectName(QStringLiteral("pc"));
+    pc->setDocumentMode(true);
+    pc->setIconSize(ToolBarIconSize);
+    // Tabs drawn as flat buttons that light up under the mouse.
+    pc->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { border: 1px solid transparent; border-radius: 2px; margin: 2px 1px; "
+        "padding: 1px 8px; }"
+        "QTabBar::tab:hover { border-color: palette(mid); background: palette(light); }"
+        "QTabBar::tab:selected { border-color: palette(dark); background: palette(midlight); }"));
+    tsTipo = new TAnimalPage(*FDairy, FInputs, pc);
+    pc->addTab(tsTipo, ImageListIcon(iiModel), QStringLiteral("Modelo"));
+    tsRes =
+        new TReportPage({RichEditBold1, RichEditItalic1, FontEdit1, FilePrintSetup1, acPrt}, pc);
+    pc->addTab(tsRes, ImageListIcon(iiResult), QStringLiteral("Resultado"));
+    tsGird = new TRestrictionsPage(mt, {DataSetEdit1, DataSetPost1, DataSetCancel1}, pc);
+    pc->addTab(tsGird, ImageListIcon(iiTable), QStringLiteral("Restricciones"));
+    pc->setCurrentWidget(tsTipo);
+    setCentralWidget(pc);
+}
+
+void TfrmVeskIn::CreateMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    // Menus use the desktop's regular font, not the window's bold one.
+    bar->setFont(QApplication::font());
+    QMenu* Sistema = bar->addMenu(QStringLiteral("&Sistema"));
+    Sistema->addAction(FilePrintSetup1);
+    Sistema->addSeparator();
+    Sistema->addAction(FileExit1);
+    QMenu* Acciones = bar->addMenu(QStringLiteral("&Acciones"));
+    Acciones->addAction(acCalc);
+    Acciones->addAction(acPrt);
+    Acciones->addAction(acLote);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "model/UVesk.h"
+#include "ui/mainwindow/SheetOpener.h"
+#include "ui/mainwindow/TInputWidgets.h"
+#include "ui/mainwindow/TRestrictionsTable.h"
+#include "ui/widgets/ImageList.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QActionGroup;
+class QLineEdit;
+class QTabWidget;
+class QToolBar;
+class TAnimalPage;
+class THerdRunController;
+class THostLinkController;
+class TReportPage;
+class TRestrictionsPage;
+class TSpreadsheetController;
+
+// The main window: it holds the model, the program's commands, its menus and toolbars, and
+// composes the pages (animal, report, restrictions) and the controllers (host link, spreadsheet
+// export, herd run) that do the work.
+class TfrmVeskIn : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmVeskIn(QWidget* parent = nullptr);
+    ~TfrmVeskIn() override;
+
+    // Inputs to model; a conversion error is reported in its own box and stops the copy.
+    void ReadInputs();
+    // Model to inputs, then one estimate.
+    void ShowInputs();
+    // The model as the window holds it, for reading.
+    const TVeskDairy& Dairy() const { return *FDairy; }
+    // Loads fileName as accepting it in the open dialog does: the model, its name, the inputs.
+    void FileOpen1Accept(const QString& fileName);
+    // Replaces the desktop's default handler, which the window starts with, for the workbooks
+    // that the export and the herd run show.
+    void SetSheetOpener(TSheetOpener opener) { FSheetOpener = std::move(opener); }
+
+private:
+    void FormCreate();
+    void CreateActions();
+    QAction* CreateAction(const char* name, const QString& caption, const QString& hint,
+                          TImageIndex icon);
+    void CreateToolbars();
+    void CreatePages();
+    void CreateMenu();
+    // Runs whenever the application is about to wait for events.
+    void UpdateActions();
+
+    // Reads the inputs, calculates the model, shows its report and refills the restrictions.
+    void acCalcExecute();
+    void acPrtUpdate();
+    // The folder of model files, "Modelos" beside the program or the user's own in their
+    // documents, created when missing.
+    void PrepareModelDir();
+    void acSaveExecute();
+    // Writes the inputs to the model file named by Modelo, in FModelDir.
+    void SaveModel();
+    void FileOpen1Execute();
+    // Opens the host's exchange block, when the host created one, and takes its offered intake.
+    void LinkHost();
+    void acShareUpdate();
+    // Sends the restrictions marked for sending to the host and ends the program.
+    void acShareExecute();
+    void acExcelUpdate();
+    void acExcelExecute();
+    void acLoteExecute();
+
+    std::unique_ptr<TVeskDairy> FDairy;
+    // The widgets of the animal's inputs, on whichever page.
+    TInputWidgets FInputs{*FDairy};
+    bool FCalculado = false;
+    std::string FModelDir;
+    // The open dialogs' initial folder; Qt's own choice while empty.
+    QString FOpenDir;
+    TSheetOpener FSheetOpener = OpenOnDesktop;
+    TRestrictionsTable mt;
+
+    QActionGroup* al = nullptr;
+    QAction* FileExit1 = nullptr;
+    QAction* FileOpen1 = nullptr;
+    QAction* acCalc = nullptr;
+    QAction* FilePrintSetup1 = nullptr;
+    QAction* acPrt = nullptr;
+    QAction* acLote = nullptr;
+    QAction* RichEditBold1 = nullptr;
+    QAction* RichEditItalic1 = nullptr;
+    QAction* FontEdit1 = nullptr;
+    QAction* acShare = nullptr;
+    QAction* acSave = nullptr;
+    QAction* DataSetEdit1 = nullptr;
+    QAction* DataSetPost1 = nullptr;
+    QAction* DataSetCancel1 = nullptr;
+    QAction* acExcel = nullptr;
+
+    QToolBar* tb = nullptr;
+    QLineEdit* Modelo = nullptr;
+    QToolBar* tbTipo = nullptr;
+    QTabWidget* pc = nullptr;
+    TAnimalPage* tsTipo = nullptr;
+    TReportPage* tsRes = nullptr;
+    TRestrictionsPage* tsGird = nullptr;
+
+    std::unique_ptr<THostLinkController> FHostLink;
+    std::unique_ptr<TSpreadsheetController> FSpreadsheet;
+    std::unique_ptr<THerdRunController> FHerdRun;
+};

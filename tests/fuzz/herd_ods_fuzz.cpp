@@ -1,0 +1,15 @@
+// Arbitrary bytes as the content of an .ods package: every text read is UTF-8 and every row that
+// reads holds finite reals, however the sheets, repetitions and cells are made.
+
+#include "herd_checks.h"
+
+#include "../zip_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path = FuzzFolder() + "/lote.ods";
+    Require(WriteZip(path, {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                            {"content.xml", std::string(AsText(data, size))}}));
+    for (const char decimalSeparator : {'.', ','})
+        ReadHerd([&] { return THerdReader(path, decimalSeparator); }, 2000);
+    return 0;
+}
