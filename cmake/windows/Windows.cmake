@@ -44,3 +44,15 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-ru
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE @ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+
+# Qt's own texts in Spanish, from the distribution's translations of the same Qt. The programs of
+# the build folder and of its tests find them as the unpacked zip's do, through a qt.conf beside
+# them, which names the Qt prefix for the rest.
+find_file(VESK_QT_SPANISH qtbase_es.qm PATHS ${QT_HOST_PATH}/share/qt6/translations
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(COPY ${VESK_QT_SPANISH} DESTINATION ${CMAKE_BINARY_DIR}/translations)
+get_filename_component(qt_prefix ${qt_dlls}/.. ABSOLUTE)
+foreach(folder ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/tests)
+    file(WRITE ${folder}/qt.conf
+         "[Paths]\nPrefix = Z:${qt_prefix}\nTranslations = Z:${CMAKE_BINARY_DIR}/translations\n")
+endforeach()

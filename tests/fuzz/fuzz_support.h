@@ -37,17 +37,22 @@ inline const std::string& FuzzFolder() {
                                                ? std::filesystem::path("/dev/shm")
                                                : std::filesystem::temp_directory_path(error);
         for (int attempt = 0;; ++attempt) {
-            const std::filesystem::path made =
-                base / ("vesk-fuzz-" + std::to_string(getpid()) + "-" + std::to_string(attempt));
+            const std::filesystem::path made = base / ("vesk-fuzz-" + std::to_string(getpid()) +
+                                                       "-" + std::to_string(attempt));
             if (std::filesystem::create_directory(made, error)) {
                 std::filesystem::permissions(made, std::filesystem::perms::owner_all, error);
-                std::atexit([] { std::filesystem::remove_all(FilePath(FuzzFolder())); });
                 return PathText(made);
             }
             if (error || attempt == 1000)
                 std::abort();
         }
     }();
+    // Registered once the folder's name is made, so that the removal runs before the name goes.
+    static const int removal = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(FilePath(FuzzFolder()), ignored);
+    });
+    static_cast<void>(removal);
     return folder;
 }
 

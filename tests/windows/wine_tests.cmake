@@ -2,12 +2,27 @@
 # for every test case would take most of the run. Their output goes to a file that the emulator
 # shows once the program has ended.
 
+# Under wine the machine's own files lie on drive Z:, where the tests find the sources and the
+# build.
+set(wine_drive Z:)
+
+# wine takes the user's locale from the machine's, which these build as the Linux tests build
+# theirs, so that the tests do not depend on the locales this machine has made.
+set(wine_locales ${CMAKE_CURRENT_BINARY_DIR}/locale)
+foreach(locale de_DE es_ES)
+    add_test(NAME wine_locale_${locale}
+             COMMAND sh -c "mkdir -p ${wine_locales} && localedef -i ${locale} -f UTF-8 \
+                            ${wine_locales}/${locale}.UTF-8")
+    set_tests_properties(wine_locale_${locale} PROPERTIES FIXTURES_SETUP wine_locales)
+endforeach()
+
 # Test cases that cannot run under wine, each with the reason, as "program:Suite.Case" patterns of
 # GoogleTest's filter.
 set(wine_excluded
     # The printer set-up is the system's own dialog on Windows, which a test cannot drive through
     # Qt's widgets; wine has no printer either.
     "TfrmVeskInPrint_test:TfrmVeskInPrintToFile.*"
+    "TfrmVeskInPrint_test:*/TfrmVeskInFailedPrint.*"
     # Qt's font box under wine stays on the first family (Liberation Sans) when given the report's
     # Liberation Mono in this dialog, though it takes it alone; the case passes on Linux.
     "TfrmVeskInPrint_test:TfrmVeskInPrintTest.FontDialogShowsTheSelectionAndAppliesColourNameAndSizeOnly"
@@ -30,41 +45,40 @@ function(vesk_wine_test name)
     if(T_GUI OR name MATCHES "^(HostLink_test|vesk_host_test)$")
         list(APPEND locks ShareQuindel)
     endif()
-    set(properties TIMEOUT 900)
-    if(locks)
-        list(APPEND properties RESOURCE_LOCK "${locks}")
-    endif()
+    set(tests)
     if(NOT T_SESSIONS)
         set(arguments)
         if(filter)
             set(arguments --gtest_filter=-${filter})
         endif()
         add_test(NAME ${name} COMMAND ${name} ${arguments})
-        set_tests_properties(${name} PROPERTIES ${properties}
-                             ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        list(APPEND tests ${name})
     endif()
     foreach(session IN LISTS T_SESSIONS)
         string(REGEX MATCH "^([^=]+)=(.+)$" ignored ${session})
         set(session_test ${name}.${CMAKE_MATCH_1})
         string(REPLACE "," ";" session_environment ${CMAKE_MATCH_2})
-        list(PREPEND session_environment QT_QPA_PLATFORM=offscreen LC_ALL= LC_MESSAGES= LANGUAGE=)
+        list(PREPEND session_environment QT_QPA_PLATFORM=offscreen LC_ALL= LC_MESSAGES= LANGUAGE=
+             LOCPATH=${wine_locales})
         add_test(NAME ${session_test} COMMAND ${name} --gtest_filter=${CMAKE_MATCH_1}.*)
-        set_tests_properties(${session_test} PROPERTIES ${properties}
-            ENVIRONMENT "${session_environment}" FAIL_REGULAR_EXPRESSION "Running 0 tests")
+        set_tests_properties(${session_test} PROPERTIES ENVIRONMENT "${session_environment}"
+                             FAIL_REGULAR_EXPRESSION "Running 0 tests"
+                             FIXTURES_REQUIRED wine_locales)
+        list(APPEND tests ${session_test})
     endforeach()
+    set_tests_properties(${tests} PROPERTIES TIMEOUT 900)
+    if(locks)
+        set_tests_properties(${tests} PROPERTIES RESOURCE_LOCK "${locks}")
+    endif()
 endfunction()
 
-# The regional settings come from the user's locale, which wine takes from the machine's: the
-# program runs under "C" and once more under de_DE, built with localedef as the Linux tests build
-# their locales.
+# The regional settings come from the user's locale: the program runs under "C" and once more
+# under de_DE.
 function(vesk_wine_locale_tests name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
         "LC_ALL=C.UTF-8;VESK_DECIMAL_SEPARATOR=.;VESK_THOUSAND_SEPARATOR=,")
-    set(locales ${CMAKE_CURRENT_BINARY_DIR}/locale)
-    add_test(NAME ${name}_de_DE_locale
-             COMMAND sh -c "mkdir -p ${locales} && localedef -i de_DE -f UTF-8 ${locales}/de_DE.UTF-8")
-    set_tests_properties(${name}_de_DE_locale PROPERTIES FIXTURES_SETUP de_DE_locale)
     add_test(NAME ${name}_de_DE COMMAND ${name})
-    set_tests_properties(${name}_de_DE PROPERTIES FIXTURES_REQUIRED de_DE_locale ENVIRONMENT
-        "LOCPATH=${locales};LC_ALL=de_DE.UTF-8;VESK_DECIMAL_SEPARATOR=,;VESK_THOUSAND_SEPARATOR=.")
+    set_tests_properties(${name}_de_DE PROPERTIES FIXTURES_REQUIRED wine_locales ENVIRONMENT
+        "LOCPATH=${wine_locales};LC_ALL=de_DE.UTF-8;VESK_DECIMAL_SEPARATOR=,;VESK_THOUSAND_SEPARATOR=.")
 endfunction()
