@@ -56,3 +56,50 @@ foreach(folder ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/tests)
     file(WRITE ${folder}/qt.conf
          "[Paths]\nPrefix = Z:${qt_prefix}\nTranslations = Z:${CMAKE_BINARY_DIR}/translations\n")
 endforeach()
+
+# The zip of the program folder: make windows builds it. Lists go to the script with "|" between
+# their items.
+set(VESK_ZIP_NAME vesk-${PROJECT_VERSION}-win64)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/LEEME.txt.in ${CMAKE_BINARY_DIR}/LEEME.txt @ONLY)
+set(fonts)
+foreach(font LiberationSans-Regular LiberationSans-Bold LiberationSans-Italic
+             LiberationSans-BoldItalic LiberationMono-Regular LiberationMono-Bold
+             LiberationMono-Italic LiberationMono-BoldItalic)
+    find_file(VESK_FONT_${font} ${font}.ttf PATHS /usr/share/fonts/truetype/liberation2
+              NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    list(APPEND fonts ${VESK_FONT_${font}})
+endforeach()
+# The notices of Vesk and of what it carries, from the distribution's packages of their sources.
+set(notices Vesk ${PROJECT_SOURCE_DIR}/resources/copyright GPL-3 /usr/share/common-licenses/GPL-3)
+foreach(package libqt6core6 libxlsxwriter4 libzip4 libexpat1 zlib1g fonts-liberation2
+                gcc-mingw-w64-base mingw-w64-common)
+    list(APPEND notices ${package} /usr/share/doc/${package}/copyright)
+endforeach()
+list(JOIN notices "|" notices)
+list(JOIN fonts "|" fonts)
+set(dll_folders ${qt_dlls} ${VESK_WINDOWS_DLLS})
+foreach(file ${VESK_RUNTIME_DLLS})
+    get_filename_component(folder ${file} DIRECTORY)
+    list(APPEND dll_folders ${folder})
+endforeach()
+list(JOIN dll_folders "|" dll_folders)
+find_program(VESK_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
+find_program(VESK_STRIP x86_64-w64-mingw32-strip REQUIRED)
+add_custom_target(zip
+    COMMAND ${CMAKE_COMMAND}
+            -DSTAGE=${CMAKE_BINARY_DIR}/${VESK_ZIP_NAME}
+            -DZIP=${CMAKE_BINARY_DIR}/${VESK_ZIP_NAME}.zip
+            "-DPROGRAMS=$<TARGET_FILE:vesk>|$<TARGET_FILE:vesk-calc>"
+            -DNAMES_FILE=${PROJECT_SOURCE_DIR}/resources/vesk.ini
+            -DQT_PREFIX=${qt_prefix}
+            "-DDLL_FOLDERS=${dll_folders}"
+            -DLOADED=${VESK_XLSXWRITER_DLL}
+            -DTRANSLATION=${VESK_QT_SPANISH}
+            "-DFONTS=${fonts}"
+            -DLEEME=${CMAKE_BINARY_DIR}/LEEME.txt
+            "-DNOTICES=${notices}"
+            -DOBJDUMP=${VESK_OBJDUMP}
+            -DSTRIP=${VESK_STRIP}
+            -P ${CMAKE_CURRENT_LIST_DIR}/deploy.cmake
+    DEPENDS vesk vesk-calc
+    VERBATIM)

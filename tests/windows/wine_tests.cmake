@@ -82,3 +82,13 @@ function(vesk_wine_locale_tests name)
     set_tests_properties(${name}_de_DE PROPERTIES FIXTURES_REQUIRED wine_locales ENVIRONMENT
         "LOCPATH=${wine_locales};LC_ALL=de_DE.UTF-8;VESK_DECIMAL_SEPARATOR=,;VESK_THOUSAND_SEPARATOR=.")
 endfunction()
+
+# The zip as a user meets it: unpacked, its programs run with what it holds alone, and the round
+# trip of the host link through vesk-host.exe and the unpacked vesk.exe, under the X display.
+add_executable(qt_paths_probe windows/qt_paths_probe.cpp)
+set_target_properties(qt_paths_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+target_link_libraries(qt_paths_probe PRIVATE Qt6::Core)
+add_test(NAME zip_test
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/zip_test.sh ${PROJECT_BINARY_DIR}
+                 ${PROJECT_BINARY_DIR}/${VESK_ZIP_NAME}.zip $<TARGET_FILE:qt_paths_probe>)
+set_tests_properties(zip_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK ShareQuindel)
