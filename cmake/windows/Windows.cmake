@@ -102,4 +102,5 @@ add_custom_target(zip
             -DSTRIP=${VESK_STRIP}
             -P ${CMAKE_CURRENT_LIST_DIR}/deploy.cmake
     DEPENDS vesk vesk-calc
+    COMMENT "Writing ${VESK_ZIP_NAME}.zip"
     VERBATIM)

@@ -2,8 +2,8 @@
 # Checks the zip of the Windows build as a user meets it, under wine and an X display: unpacked
 # into a folder of its own, its programs run with nothing but what the folder holds. vesk-calc.exe
 # reports as the built one does; Qt finds its Spanish translation beside the program; and
-# vesk-host.exe, a host with a real window and the system's file mapping, starts vesk.exe, which
-# calculates and sends its restrictions back through the mapping and message 4038. A screenshot
+# vesk-host.exe, a host with a real window and the system's file mapping, starts vesk.exe on a
+# model file, which it calculates and sends back through the mapping and message 4038. A screenshot
 # of the window is left in BUILD/vesk-wine.png.
 # Run as: zip_test.sh BUILD ZIP QT_PROBE
 set -euo pipefail
@@ -37,20 +37,26 @@ translations=$(wine "$folder/$(basename "$probe")") ||
     fail "Qt does not load its Spanish translation beside the program: it looks in $translations"
 rm "$folder/$(basename "$probe")"
 
-# The restrictions that the window sends for the default animal offered 12.5 kg: those that
-# vesk-calc gives the template's animal offered as much, a missing maximum as 0.
+# The window starts with a model file whose name holds "ñ": the template's animal, weighing 600 kg
+# and offered 12.5 kg as the host offers. It sends what vesk-calc gives the same animal, a
+# missing maximum as 0.
 herd=$scratch/lote.csv
 wine "$folder/vesk-calc.exe" --herd-template | tr -d '\r' |
-    awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "Consumo") c = i }
-             NR == 2 { $c = "12.5" } { print }' OFS=, >"$herd"
+    awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i }
+             NR == 2 { $column["Consumo"] = "12.5"; $column["Peso"] = "600" } { print }' \
+        OFS=, >"$herd"
+model="$scratch/Añojo de la cañada.VM2"
+awk -F, 'NR == 1 { split($0, keys, ",") }
+         NR == 2 { printf "[Data]\r\n"; for (i = 2; i <= NF; i++) printf "%s=%s\r\n", keys[i], $i }' \
+    "$herd" >"$model"
 limits=$(wine "$folder/vesk-calc.exe" --herd "$(winepath -w "$herd")" | tr -d '\r' |
     awk -F, 'NR == 2 { for (i = 0; i < 7; i++)
                            printf "Limits[%d]: %s %s\n", i, $(5 + 2 * i),
                                   $(6 + 2 * i) == "" ? "0.0000" : $(6 + 2 * i) }')
 [ "$(wc -l <<<"$limits")" -eq 7 ] || fail "no seven restrictions for the template's animal"
 
-"$build/wine-run" "$build/vesk-host.exe" --offer 12.5 --timeout 120 "$(winepath -w "$folder/vesk.exe")" \
-    >"$scratch/host.out" &
+"$build/wine-run" "$build/vesk-host.exe" --offer 12.5 --timeout 120 \
+    "$(winepath -w "$folder/vesk.exe")" "$(winepath -w "$model")" >"$scratch/host.out" &
 host=$!
 wid=$(timeout 60 xdotool search --sync --limit 1 --onlyvisible --name '^Vesk: ') ||
     fail "no window of vesk.exe"
