@@ -410,17 +410,21 @@ std::vector<std::string> Saver(const std::string& path) {
 }
 
 // How long a saver takes to start saving into the file: until the file's time of last writing
-// moves. Starting a program takes much longer under wine than on Linux.
+// moves, the shortest of three starts, the first of which may load the program from the disk.
+// Starting a program takes much longer under wine than on Linux.
 std::chrono::microseconds SaverStartUp(const std::string& path) {
-    const fs::file_time_type before = fs::last_write_time(FilePath(path));
-    const auto start = std::chrono::steady_clock::now();
-    TStartedProgram saver(Saver(path));
-    while (fs::last_write_time(FilePath(path)) == before &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    const auto took = std::chrono::steady_clock::now() - start;
-    saver.Kill();
-    return std::chrono::duration_cast<std::chrono::microseconds>(took);
+    auto shortest = std::chrono::steady_clock::duration::max();
+    for (int start = 0; start < 3; ++start) {
+        const fs::file_time_type before = fs::last_write_time(FilePath(path));
+        const auto started = std::chrono::steady_clock::now();
+        TStartedProgram saver(Saver(path));
+        while (fs::last_write_time(FilePath(path)) == before &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        shortest = std::min(shortest, std::chrono::steady_clock::now() - started);
+        saver.Kill();
+    }
+    return std::chrono::duration_cast<std::chrono::microseconds>(shortest);
 }
 
 // A save killed at any moment leaves the old animal or the new one, never a mixture; what a kill

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include "run_unprivileged.h"
 
 #include <csignal>
@@ -251,6 +253,24 @@ TEST_F(ProfileWriter, ReadOnlyFileStaysAsItWas) {
     EXPECT_EQ(Contents(), "[Data]\r\nTipo=1\r\n");
     EXPECT_EQ(FilesInFolder(), 1u);
 }
+
+#ifdef _WIN32
+// The attributes of a file stay; a new file is not hidden, as its temporary file was.
+TEST_F(ProfileWriter, KeepsTheAttributesOfTheFile) {
+    Store("[Data]\r\n");
+    const auto attributes = [](const std::string& path) {
+        return GetFileAttributesW(FilePath(path).c_str()) &
+               (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+    };
+    ASSERT_TRUE(SetFileAttributesW(FilePath(FPath).c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(WriteOne(FPath, "Data", "Tipo", "1"));
+    EXPECT_EQ(attributes(FPath), DWORD(FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(Contents(), "[Data]\r\nTipo=1\r\n");
+    const std::string fresh = FFolder.Path() + "/nuevo.VM2";
+    ASSERT_TRUE(WriteOne(fresh, "Data", "Tipo", "1"));
+    EXPECT_EQ(attributes(fresh), 0u);
+}
+#endif
 
 TEST_F(ProfileWriter, NamesWithLettersBeyondAsciiAreTheirOwn) {
     const std::string path = FFolder.Path() + "/Añojo ñandú.VM2";

@@ -10,9 +10,9 @@ std::string CFormatFixed(long double value, int precision);
 // The long double nearest the decimal text, as strtold reads it; an infinity beyond the range.
 long double CParseReal(const char* text);
 
-// Switches the calling thread to the "C" locale while it lives, for a library that formats
-// numbers with the C library's current locale, which Qt sets to the user's: a comma would end up
-// inside the numbers.
+// Switches the calling thread to the "C" locale while it lives (on Windows, whose C runtime for
+// mingw has no locale per thread, the process), for a library that formats numbers with the C
+// library's current locale, which Qt sets to the user's: a comma would end up inside the numbers.
 class TCNumericLocale {
 public:
     TCNumericLocale();

@@ -23,8 +23,9 @@ set(wine_excluded
     # Qt's widgets; wine has no printer either.
     "TfrmVeskInPrint_test:TfrmVeskInPrintToFile.*"
     "TfrmVeskInPrint_test:*/TfrmVeskInFailedPrint.*"
-    # Qt's font box under wine stays on the first family (Liberation Sans) when given the report's
-    # Liberation Mono in this dialog, though it takes it alone; the case passes on Linux.
+    # Under wine, the dialog's font box stays on its first family (Liberation Sans) when the
+    # dialog hands it the report's Liberation Mono, which a font box alone takes there; the case
+    # passes on Linux.
     "TfrmVeskInPrint_test:TfrmVeskInPrintTest.FontDialogShowsTheSelectionAndAppliesColourNameAndSizeOnly"
 )
 
