@@ -1,8 +1,9 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+WINDOWS_DIR ?= build-win64
 
-.PHONY: all deps configure build run check test sanitize fuzz package clean
+.PHONY: all deps configure build run check test sanitize fuzz package windows windows-test clean
 
 all: build
 
@@ -43,5 +44,13 @@ fuzz: deps
 package: build
 	@cmake --build $(BUILD_DIR) --target package
 
+# Vesk for 64-bit Windows, cross-compiled: $(WINDOWS_DIR)/vesk-<version>-win64.zip.
+windows: deps
+	@scripts/build-windows $(WINDOWS_DIR)
+
+# The Windows build's tests under wine.
+windows-test: windows
+	@scripts/test-windows $(WINDOWS_DIR)
+
 clean:
-	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)

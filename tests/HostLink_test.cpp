@@ -28,6 +28,8 @@ TEST_F(LinkHostTest, AMissingObjectLeavesTheToolStandAlone) {
     EXPECT_FALSE(IsHostLinked(FTool));
 }
 
+// Windows gives mappings whole pages, so an object of 64 bytes holds the block there.
+#ifndef _WIN32
 TEST_F(LinkHostTest, AnObjectSmallerThanTheBlockLeavesTheToolStandAlone) {
     THostObject host("ShareQuindel", 64);
     FTool = OpenHostLink();
@@ -35,6 +37,7 @@ TEST_F(LinkHostTest, AnObjectSmallerThanTheBlockLeavesTheToolStandAlone) {
     EXPECT_EQ(FTool.View, nullptr);
     EXPECT_FALSE(IsHostLinked(FTool));
 }
+#endif
 
 TEST_F(LinkHostTest, TheHostsObjectLinksTheToolToItsBlock) {
     THostObject host("ShareQuindel", 128);
@@ -74,9 +77,8 @@ class HostSendTest : public testing::Test {
 protected:
     HostSendTest()
         : FName("vesk-send-" + std::to_string(getpid()) + "-" + std::to_string(++FCounter)),
-          FWindowHandle((static_cast<THwnd>(getpid()) << 8) | FCounter), FHost(FName, 128),
-          FWindow(FWindowHandle) {
-        FHost.Block().SetHostWindow(FWindowHandle);
+          FHost(FName, 128) {
+        FHost.Block().SetHostWindow(FWindow.Handle());
         for (int i = 0; i < TSharedBlock::SlotCount; ++i) {
             FHost.Block().SetLimitMin(i, -100 - i);
             FHost.Block().SetLimitMax(i, -200 - i);
@@ -86,9 +88,8 @@ protected:
 
     static inline int FCounter = 0;
     std::string FName;
-    THwnd FWindowHandle;
     THostObject FHost;
-    TWindowSocket FWindow;
+    THostWindow FWindow;
     TSharedMemory FTool;
 };
 
@@ -117,16 +118,15 @@ TEST_F(HostSendTest, WritesTheSlotsOfTheRowsToSendThenReadyThenTheMessage) {
 
 TEST_F(HostSendTest, PostsToTheWindowTheBlockNamesWhenSending) {
     THostSend send(FTool, 10);
-    const THwnd later = FWindowHandle | 0x80;
-    TWindowSocket laterWindow(later);
-    FHost.Block().SetHostWindow(later);
+    THostWindow laterWindow;
+    FHost.Block().SetHostWindow(laterWindow.Handle());
     send.Finish();
     EXPECT_EQ(laterWindow.Receive(), (TWindowMessage{4038, 4, 0}));
     EXPECT_EQ(FWindow.Receive(), std::nullopt);
 }
 
 TEST_F(HostSendTest, AVanishedHostWindowDoesNotStopTheSend) {
-    FHost.Block().SetHostWindow(FWindowHandle | 0x40);
+    FHost.Block().SetHostWindow(THostWindow().Handle());
     THostSend send(FTool, 10);
     send.Finish();
     EXPECT_EQ(FHost.Block().Ready(), 1);

@@ -1,6 +1,5 @@
 #include "exchange/ModelDir.h"
 
-#include "run_unprivileged.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +7,16 @@
 #include <filesystem>
 #include <string>
 
+#ifndef _WIN32
+#include "run_unprivileged.h"
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
+
+// Linux users and their permission bits.
+#ifndef _WIN32
 
 // What stands beside the program before the choice.
 enum class TPortable { Folder, Missing, ReadOnlyFolder, File };
@@ -67,6 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
                     TChoiceCase{"ReadOnlyFolder", TPortable::ReadOnlyFolder, Open, false},
                     TChoiceCase{"FileInItsPlace", TPortable::File, Open, false}),
     [](const testing::TestParamInfo<TChoiceCase>& info) { return info.param.Name; });
+
+#endif
+
+// A program folder of any name, "ñ" in it, keeps its portable folder; something else in its
+// place leaves the models to the documents.
+TEST(ModelDir, TakesTheWritableProgramFolderOfAnyName) {
+    const TTempFolder folder("model_dir");
+    const std::string program = folder.Path() + "/Año ñandú/";
+    const std::string documents = folder.Path() + "/Documentos";
+    fs::create_directory(FilePath(program));
+    EXPECT_EQ(ChooseModelDir(program, documents), program + "Modelos");
+    EXPECT_TRUE(fs::is_directory(FilePath(program + "Modelos")));
+    fs::remove(FilePath(program + "Modelos"));
+    StoreFile(program + "Modelos", "");
+    EXPECT_EQ(ChooseModelDir(program, documents), documents + "/Vesk/Modelos");
+    EXPECT_FALSE(fs::exists(FilePath(documents)));
+}
 
 TEST(ModelDir, UnknownProgramFolderGivesTheDocuments) {
     EXPECT_EQ(ChooseModelDir("", "/home/ana/Documentos"), "/home/ana/Documentos/Vesk/Modelos");

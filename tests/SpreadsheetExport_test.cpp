@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "environment.h"
 #include "temp_folder.h"
 #include "xlsx_readback.h"
 
@@ -51,9 +52,9 @@ protected:
         for (const auto& r : Restrictions)
             FTable.Rows.push_back({r.Codigo, std::string(r.Nombre), std::string(r.Unidad), r.Min,
                                    r.Max ? TFieldValue(*r.Max) : TFieldValue()});
-        setenv("TMPDIR", FTemp.Path().c_str(), 1);
+        SetVariable(TemporaryFolderVariable, FTemp.Path());
     }
-    ~SpreadsheetExport() override { unsetenv("TMPDIR"); }
+    ~SpreadsheetExport() override { RemoveVariable(TemporaryFolderVariable); }
 
     // A row the user added in the grid: no code, no name, a minimum.
     void AddRow() {
@@ -66,14 +67,15 @@ protected:
 };
 
 TEST_F(SpreadsheetExport, TheFirstExportWritesTheSheetInAFolderOfItsOwn) {
-    const fs::path file = FExport.Export(FTable);
+    const std::string exported = FExport.Export(FTable);
+    const fs::path file = FilePath(exported);
     EXPECT_EQ(file.filename(), "Book1.xlsx");
-    EXPECT_EQ(file.parent_path().parent_path(), fs::path(FTemp.Path()));
+    EXPECT_EQ(file.parent_path().parent_path(), FilePath(FTemp.Path()));
     EXPECT_EQ(file.parent_path().filename().string().rfind("vesk-", 0), 0u);
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()),
               1);
 
-    const TReadSheet read = ReadXlsx(file);
+    const TReadSheet read = ReadXlsx(exported);
     EXPECT_EQ(read.Name, "SolucionVesk");
     ExpectTitles(read, {"Codigo", "Nombre", "Unidad", "Mínimo", "Máximo"}, "8.0");
     ExpectCells(read, {

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/TfrmVeskIn.h"
 
+#include "environment.h"
 #include "grid_typing.h"
 #include "modal_answer.h"
 #include "platform/regional.h"
@@ -47,7 +48,7 @@ protected:
     void SetUp() override { Create('.'); }
     void Create(char separator) {
         SetRegional({separator, separator == '.' ? "," : "."});
-        setenv("TMPDIR", FTemp.Path().c_str(), 1);
+        SetVariable(TemporaryFolderVariable, FTemp.Path());
         FWindow = std::make_unique<TfrmVeskIn>();
         FWindow->SetSheetOpener([this](const std::string& path) {
             const QCursor* cursor = QApplication::overrideCursor();
@@ -61,7 +62,7 @@ protected:
     }
     void TearDown() override {
         FWindow.reset();
-        unsetenv("TMPDIR");
+        RemoveVariable(TemporaryFolderVariable);
         SetRegional({'.', ","});
     }
 

@@ -1,10 +1,10 @@
 #include "ui/mainwindow/TfrmVeskIn.h"
 
+#include "environment.h"
 #include "modal_answer.h"
 #include "model/FloatError.h"
 #include "model_inputs.h"
 #include "platform/regional.h"
-#include "run_unprivileged.h"
 #include "temp_folder.h"
 #include "ui/widgets/TNumericEdit.h"
 #include "ui/widgets/TRadioGroup.h"
@@ -23,12 +23,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include "run_unprivileged.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -38,8 +43,9 @@ std::string Documents() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
 
+// The home that gui_test_main gave the test program; Qt's own on Windows is the account's.
 std::string Home() {
-    return QDir::homePath().toStdString();
+    return std::getenv(HomeVariable);
 }
 
 } // namespace
@@ -119,7 +125,8 @@ TEST_F(TfrmVeskInFilesTest, StartUpCreatesTheModelFolderInTheDocuments) {
     EXPECT_TRUE(fs::is_directory(FModelDir));
 }
 
-// A Spanish session names the documents folder in its user-dirs file.
+// A Spanish session names the documents folder in its user-dirs file, as Linux desktops do.
+#ifndef _WIN32
 TEST_F(TfrmVeskInFilesTest, DocumentsFolderOfTheSessionTakesTheModels) {
     fs::create_directories(Home() + "/.config");
     StoreFile(Home() + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n");
@@ -128,6 +135,7 @@ TEST_F(TfrmVeskInFilesTest, DocumentsFolderOfTheSessionTakesTheModels) {
     EXPECT_TRUE(fs::is_regular_file(Home() + "/Documentos/Vesk/Modelos/vaca.VM2"));
     fs::remove_all(Home() + "/Documentos");
 }
+#endif
 
 class TfrmVeskInFilesSeparator : public TfrmVeskInFilesTest,
                                  public testing::WithParamInterface<char> {
@@ -199,7 +207,9 @@ TEST_F(TfrmVeskInFilesTest, RemovedFolderReachesTheErrorReport) {
     EXPECT_FALSE(fs::exists(FModelDir));
 }
 
-// Root writes into any folder, so the save runs in a child without privileges.
+// Root writes into any folder, so the save runs in a child without privileges; Linux users and
+// their permission bits.
+#ifndef _WIN32
 TEST_F(TfrmVeskInFilesTest, ReadOnlyFolderKeepsTheOldFileWhole) {
     const std::string old = "[Data]\r\nTipo=1\r\n";
     StoreFile(ModelPath("vaca.VM2"), old);
@@ -218,6 +228,7 @@ TEST_F(TfrmVeskInFilesTest, ReadOnlyFolderKeepsTheOldFileWhole) {
     EXPECT_EQ(FileContents(ModelPath("vaca.VM2")), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(FModelDir), fs::directory_iterator()), 1);
 }
+#endif
 
 TEST_F(TfrmVeskInFilesTest, DialogStartsInTheModelFolderAndListsSavedModels) {
     for (const char* name : {"vaca", "toro"})

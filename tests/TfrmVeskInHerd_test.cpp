@@ -1,7 +1,9 @@
+#include "environment.h"
 #include "herd_csv_run.h"
 #include "herd_readback.h"
 #include "modal_answer.h"
 #include "model_inputs.h"
+#include "run_program.h"
 #include "temp_folder.h"
 #include "window_calculation.h"
 #include "window_test.h"
@@ -17,9 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -33,12 +32,12 @@ namespace fs = std::filesystem;
 class TfrmVeskInHerdTest : public TWindowTest {
 protected:
     void SetUp() override {
-        setenv("TMPDIR", FTemp.Path().c_str(), 1);
+        SetVariable(TemporaryFolderVariable, FTemp.Path());
         CreateShown('.');
     }
     void TearDown() override {
         FWindow.reset();
-        unsetenv("TMPDIR");
+        RemoveVariable(TemporaryFolderVariable);
         TWindowTest::TearDown();
     }
     void CreateShown(char separator) {

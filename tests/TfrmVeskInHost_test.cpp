@@ -32,7 +32,7 @@ constexpr int Minimo = 3, Maximo = 4, Enviar = 5;
 class TfrmVeskInHostTest : public TWindowTest {
 protected:
     TfrmVeskInHostTest() {
-        FHost->Block().SetHostWindow(FHostWindow);
+        FHost->Block().SetHostWindow(FHostWindow.Handle());
         for (int i = 0; i < TSharedBlock::SlotCount; ++i) {
             FHost->Block().SetLimitMin(i, -100 - i);
             FHost->Block().SetLimitMax(i, -200 - i);
@@ -72,20 +72,19 @@ protected:
     // Sent: Ready, then the message to the host's window, and the window closed.
     void ExpectSent() {
         EXPECT_EQ(Block().Ready(), 1);
-        EXPECT_EQ(FSocket.Receive(), (TWindowMessage{4038, 4, 0}));
+        EXPECT_EQ(FHostWindow.Receive(), (TWindowMessage{4038, 4, 0}));
         EXPECT_FALSE(FWindow->isVisible());
     }
     // Not sent: no Ready, nothing told to the host, the window open with its command.
     void ExpectNotSent() {
         EXPECT_EQ(Block().Ready(), 0);
-        EXPECT_EQ(FSocket.Receive(), std::nullopt);
+        EXPECT_EQ(FHostWindow.Receive(), std::nullopt);
         EXPECT_TRUE(FWindow->isVisible());
         EXPECT_TRUE(ShareEnabled());
     }
 
-    THwnd FHostWindow = (static_cast<THwnd>(getpid()) << 8) | 0x5a;
     std::optional<THostObject> FHost{std::in_place, "ShareQuindel", 128};
-    TWindowSocket FSocket{FHostWindow};
+    THostWindow FHostWindow;
 };
 
 struct TOfferCase {

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/TfrmVeskIn.h"
 
+#include "environment.h"
 #include "modal_answer.h"
 #include "temp_folder.h"
 #include "ui/widgets/TFontDialog.h"
@@ -33,9 +34,9 @@ class TfrmVeskInPrintTest : public TWindowTest {
 protected:
     // The machine's own printers stay out of the tests: the printing system is out of reach.
     static void SetUpTestSuite() {
-        ::setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
-        ::unsetenv("PRINTER");
-        ::unsetenv("LPDEST");
+        SetVariable("CUPS_SERVER", "/nonexistent/cups.sock");
+        RemoveVariable("PRINTER");
+        RemoveVariable("LPDEST");
     }
     void SetUp() override {
         Create();

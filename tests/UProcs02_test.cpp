@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cerrno>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -87,7 +86,7 @@ TEST_F(OpenSharedMemoryTest, CreateOfAnExistingObjectReportsAlreadyExists) {
     const TSharedMemory& second = Open(true, FName, 128);
     EXPECT_NE(second.Handle, 0u);
     ASSERT_NE(second.View, nullptr);
-    EXPECT_EQ(second.ErrorCode, EEXIST);
+    EXPECT_EQ(second.ErrorCode, SharedMemoryExists);
     static_cast<unsigned char*>(first.View)[100] = 7;
     EXPECT_EQ(static_cast<unsigned char*>(second.View)[100], 7);
 }
@@ -104,15 +103,16 @@ TEST_F(OpenSharedMemoryTest, OpenOfAMissingObjectGivesNothingAndNotFound) {
     const TSharedMemory& shared = Open(false, FName, 128);
     EXPECT_EQ(shared.Handle, 0u);
     EXPECT_EQ(shared.View, nullptr);
-    EXPECT_EQ(shared.ErrorCode, ENOENT);
+    EXPECT_EQ(shared.ErrorCode, SharedMemoryNotFound);
 }
 
+// Beyond the file on Linux, beyond its page on Windows, which gives mappings whole pages.
 TEST_F(OpenSharedMemoryTest, OpenOfASmallerObjectGivesAHandleWithoutView) {
     Open(true, FName, 64);
-    const TSharedMemory& shared = Open(false, FName, 128);
+    const TSharedMemory& shared = Open(false, FName, 3 * 4096);
     EXPECT_NE(shared.Handle, 0u);
     EXPECT_EQ(shared.View, nullptr);
-    EXPECT_EQ(shared.ErrorCode, ENXIO);
+    EXPECT_EQ(shared.ErrorCode, SharedMemoryTooSmall);
 }
 
 TEST_F(OpenSharedMemoryTest, OnlyTheFirstTwentyCharactersNameTheObject) {

@@ -5,6 +5,7 @@
 #include "model_inputs.h"
 #include "platform/program_file.h"
 #include "platform/regional.h"
+#include "run_program.h"
 #include "temp_folder.h"
 #include "two_animals.h"
 #include "ui/widgets/TNumericEdit.h"
@@ -22,23 +23,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <random>
-#include <spawn.h>
 #include <string>
+#include <thread>
+#include <vector>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -80,8 +81,10 @@ protected:
     void SetUp() override { Start(); }
     void TearDown() override {
         FWindow.reset();
+#ifndef _WIN32
         if (FMounted)
             umount2(FModelDir.c_str(), MNT_DETACH);
+#endif
         std::error_code ignored;
         fs::remove_all(FModelDir, ignored);
         TWindowTest::TearDown();
@@ -96,9 +99,15 @@ protected:
         }));
     }
 
-    int Tipo() const { return Find<TRadioGroup>("rgTipo")->ItemIndex(); }
-    QLineEdit* Modelo() const { return Find<QLineEdit>("Modelo"); }
-    std::string Path(const std::string& name) const { return FModelDir + "/" + name; }
+    int Tipo() const {
+        return Find<TRadioGroup>("rgTipo")->ItemIndex();
+    }
+    QLineEdit* Modelo() const {
+        return Find<QLineEdit>("Modelo");
+    }
+    std::string Path(const std::string& name) const {
+        return FModelDir + "/" + name;
+    }
     QString Cell(int row, int column) const {
         return Find<QAbstractItemView>("DBGrid1")->model()->index(row, column).data().toString();
     }
@@ -127,12 +136,17 @@ protected:
         return answer.Boxes();
     }
 
-    // A small tmpfs in place of the model folder; false when this process may not mount.
+    // A small tmpfs in place of the model folder; false when this process may not mount, as on
+    // Windows.
     bool MountModelFolder() {
+#ifdef _WIN32
+        return false;
+#else
         if (mount("vesk-test", FModelDir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
             return false;
         FMounted = true;
         return true;
+#endif
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
@@ -162,12 +176,18 @@ void MakeEntry(const std::string& path, TEntry entry, const std::string& bytes) 
     case TEntry::Folder:
         fs::create_directory(path);
         break;
+        // Linux files that are no regular files.
+#ifndef _WIN32
     case TEntry::Fifo:
         ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
         break;
     case TEntry::Device:
         fs::create_symlink("/dev/zero", path);
         break;
+#else
+    default:
+        FAIL() << "no such entry on Windows";
+#endif
     }
 }
 
@@ -225,8 +245,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The dialog opens a folder instead of taking it as the file.
         TLoadCase{"FolderInPlaceOfTheFile", "", TEntry::Folder, nullptr, "antes", "600", "30.00",
                   1},
-        TLoadCase{"FifoInPlaceOfTheFile", "", TEntry::Fifo, nullptr, "vaca", "450", "15.00", 0},
-        TLoadCase{"EndlessDevice", "", TEntry::Device, nullptr, "vaca", "450", "15.00", 0},
         TLoadCase{"NulInsideAValue", "[Data]\r\nPeso=600\0\r\nLeche=25\r\n"s, TEntry::File, nullptr,
                   "vaca", "450", "25.00", 0},
         TLoadCase{"NulInsideTheHeader", "[Da\0ta]\r\nPeso=600\r\n"s, TEntry::File, nullptr, "vaca",
@@ -246,6 +264,17 @@ INSTANTIATE_TEST_SUITE_P(
         TLoadCase{"BeyondExtendedPrecisionDoesNotParse", "[Data]\r\nLeche=1E5000\r\n", TEntry::File,
                   nullptr, "vaca", "450", "15.00", 0}),
     [](const testing::TestParamInfo<TLoadCase>& info) { return info.param.Label; });
+
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(LinuxFiles, TBadModelFile,
+                         testing::Values(TLoadCase{"FifoInPlaceOfTheFile", "", TEntry::Fifo,
+                                                   nullptr, "vaca", "450", "15.00", 0},
+                                         TLoadCase{"EndlessDevice", "", TEntry::Device, nullptr,
+                                                   "vaca", "450", "15.00", 0}),
+                         [](const testing::TestParamInfo<TLoadCase>& info) {
+                             return info.param.Label;
+                         });
+#endif
 
 enum class TSaveFault {
     SlashInName,
@@ -290,6 +319,7 @@ protected:
         case TSaveFault::ReadOnlyFile:
             fs::permissions(Path("vaca.VM2"), fs::perms::owner_read | fs::perms::others_read);
             break;
+#ifndef _WIN32
         case TSaveFault::ReadOnlyMedium:
             return mount(nullptr, FModelDir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
         case TSaveFault::FullMedium:
@@ -298,11 +328,13 @@ protected:
         case TSaveFault::FullMediumNewName:
             Fill(Path("relleno"), 0);
             break;
+#endif
         default:
             break;
         }
         return true;
     }
+#ifndef _WIN32
     // Writes the file until the medium has no room left but the spare pages.
     static void Fill(const std::string& path, off_t spare) {
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -315,8 +347,9 @@ protected:
         EXPECT_EQ(ftruncate(fd, size - spare * Page), 0);
         close(fd);
     }
+#endif
 
-    static constexpr off_t Page = 4096;
+    static constexpr long Page = 4096;
     // A page but for a few bytes: the twelve keys of a save take a second page, which one page
     // to spare cannot give, while its first keys alone would fit.
     const std::string Old = [] {
@@ -364,21 +397,34 @@ INSTANTIATE_TEST_SUITE_P(
         TSaveCase{"FullMediumNewName", TSaveFault::FullMediumNewName, QStringLiteral("nueva")}),
     [](const testing::TestParamInfo<TSaveCase>& info) { return info.param.Label; });
 
-// Starts the saver on the file; it saves the two animals in turn until it is killed.
-pid_t StartSaver(const std::string& path) {
-    std::string program = VESK_BINARY_DIR "/tests/model_saver";
-    std::string file = path;
-    char* argv[] = {program.data(), file.data(), nullptr};
-    pid_t saver = 0;
-    EXPECT_EQ(posix_spawn(&saver, argv[0], nullptr, nullptr, argv, environ), 0);
-    return saver;
-}
-
 // The bytes of a save of the animal into a new file.
 std::string SavedBytes(const TVeskDairy& animal) {
     TTempFolder folder("saved_animal");
     SaveModel(folder.Path() + "/animal.VM2", animal, '.');
     return FileContents(folder.Path() + "/animal.VM2");
+}
+
+// The saver saves the two animals in turn into the file until it is killed.
+std::vector<std::string> Saver(const std::string& path) {
+    return {VESK_BINARY_DIR "/tests/model_saver", path};
+}
+
+// How long a saver takes to start saving into the file: until the file's time of last writing
+// moves, the shortest of three starts, the first of which may load the program from the disk.
+// Starting a program takes much longer under wine than on Linux.
+std::chrono::microseconds SaverStartUp(const std::string& path) {
+    auto shortest = std::chrono::steady_clock::duration::max();
+    for (int start = 0; start < 3; ++start) {
+        const fs::file_time_type before = fs::last_write_time(FilePath(path));
+        const auto started = std::chrono::steady_clock::now();
+        TStartedProgram saver(Saver(path));
+        while (fs::last_write_time(FilePath(path)) == before &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        shortest = std::min(shortest, std::chrono::steady_clock::now() - started);
+        saver.Kill();
+    }
+    return std::chrono::duration_cast<std::chrono::microseconds>(shortest);
 }
 
 // A save killed at any moment leaves the old animal or the new one, never a mixture; what a kill
@@ -388,16 +434,13 @@ TEST_F(TBadInputFilesTest, ASaveKilledAtAnyMomentLeavesOneWholeAnimal) {
     SaveModel(path, FirstAnimal(), '.');
     const TVeskDairy animals[] = {FirstAnimal(), SecondAnimal()};
     const std::string saved[] = {SavedBytes(animals[0]), SavedBytes(animals[1])};
+    const std::chrono::microseconds startUp = SaverStartUp(path);
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> microseconds(0, 20000);
     for (int kill = 0; kill < 200; ++kill) {
-        const pid_t saver = StartSaver(path);
-        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
-        ::kill(saver, SIGKILL);
-        int status = 0;
-        waitpid(saver, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the saver ended by itself: " << status;
+        TStartedProgram saver(Saver(path));
+        std::this_thread::sleep_for(startUp + std::chrono::microseconds(microseconds(random)));
+        ASSERT_TRUE(saver.Kill()) << "the saver ended by itself";
         for (const std::string& name : Entries()) {
             const bool hidden = name.starts_with('.');
             ASSERT_TRUE(hidden || name == "vaca.VM2") << name << " after kill " << kill;
@@ -512,8 +555,15 @@ INSTANTIATE_TEST_SUITE_P(
                    TEntry::File,
                    {{0, "0", "SinNombre", "SinUnidad"}}},
         TNamesCase{
-            "FolderInPlaceOfTheFile", "", TEntry::Folder, {{0, "0", "SinNombre", "SinUnidad"}}},
-        TNamesCase{"FifoInPlaceOfTheFile", "", TEntry::Fifo, {{0, "0", "SinNombre", "SinUnidad"}}}),
+            "FolderInPlaceOfTheFile", "", TEntry::Folder, {{0, "0", "SinNombre", "SinUnidad"}}}),
     [](const testing::TestParamInfo<TNamesCase>& info) { return info.param.Label; });
+
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    LinuxFiles, TBadNamesFile,
+    testing::Values(TNamesCase{
+        "FifoInPlaceOfTheFile", "", TEntry::Fifo, {{0, "0", "SinNombre", "SinUnidad"}}}),
+    [](const testing::TestParamInfo<TNamesCase>& info) { return info.param.Label; });
+#endif
 
 } // namespace

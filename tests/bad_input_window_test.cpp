@@ -4,7 +4,7 @@
 #include "host_object.h"
 #include "modal_answer.h"
 #include "platform/regional.h"
-#include "platform/runtime_folder.h"
+#include "raw_host_object.h"
 #include "tools/host_window.h"
 #include "ui/widgets/TNumericEdit.h"
 #include "ui/widgets/TTableModel.h"
@@ -17,11 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 // The window as a user meets it, handed a bad host block or bad text in the restrictions grid.
 class TBadInputWindowTest : public testing::Test {
@@ -73,27 +71,9 @@ protected:
 
 namespace {
 
-// A host's object of the tool's fixed name holding size bytes, the offered intake at its start.
-class TRawHostObject {
-public:
-    TRawHostObject(off_t size, float offered) {
-        const int fd = open(ObjectPath().c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
-        EXPECT_GE(fd, 0) << "the object exists already";
-        EXPECT_EQ(ftruncate(fd, size), 0);
-        if (size >= 8) {
-            EXPECT_EQ(pwrite(fd, &offered, sizeof offered, 4), ssize_t(sizeof offered));
-        }
-        close(fd);
-    }
-    ~TRawHostObject() { unlink(ObjectPath().c_str()); }
-    static std::string ObjectPath() { return RuntimeFolder() + "/ShareQuindel"; }
-    TRawHostObject(const TRawHostObject&) = delete;
-    TRawHostObject& operator=(const TRawHostObject&) = delete;
-};
-
 struct THostCase {
     const char* Label;
-    off_t Size;
+    unsigned Size;
     float Offered;
     bool Linked;
     const char* Shown;       // the offered intake at start
@@ -129,18 +109,19 @@ TEST_P(TBadHostBlock, StartsShowingAnIntakeItCanCalculateWith) {
     if (!c.Linked)
         return;
     EXPECT_TRUE(ClickShare().empty());
-    const int fd = open(TRawHostObject::ObjectPath().c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    float sent = 0;
-    EXPECT_EQ(pread(fd, &sent, sizeof sent, 4), ssize_t(sizeof sent));
-    close(fd);
-    EXPECT_EQ(sent, c.Sent);
+    EXPECT_EQ(host.Sent(), c.Sent);
 }
+
+// Windows gives mappings whole pages: an object one byte short of the block holds it there.
+#ifdef _WIN32
+const THostCase OneByteShort{"OneByteShortOfTheBlock", 127, 12.5f, true, "12.50", nullptr, 12.5f};
+#else
+const THostCase OneByteShort{"OneByteShortOfTheBlock", 127, 12.5f, false, "10.00", nullptr, 0};
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, TBadHostBlock,
-    testing::Values(THostCase{"EmptyObject", 0, 0, false, "10.00", nullptr, 0},
-                    THostCase{"OneByteShortOfTheBlock", 127, 12.5f, false, "10.00", nullptr, 0},
+    testing::Values(THostCase{"EmptyObject", 0, 0, false, "10.00", nullptr, 0}, OneByteShort,
                     THostCase{"NegativeIntake", 128, -5, true, "0.00",
                               "Floating point division by zero.", 0},
                     THostCase{"IntakeBeyondTheInput", 128, 1e38f, true, "45.00", nullptr, 45},
@@ -158,10 +139,9 @@ class TGoneHost : public TBadInputWindowTest, public testing::WithParamInterface
 // raises Ready, posts to nobody and closes.
 TEST_P(TGoneHost, SendStillFinishesAndCloses) {
     THostObject host("ShareQuindel", 128);
-    const THwnd hostWindow = (static_cast<THwnd>(getpid()) << 8) | 0x3c;
-    host.Block().SetHostWindow(hostWindow);
+    std::optional<THostWindow> socket(std::in_place);
+    host.Block().SetHostWindow(socket->Handle());
     host.Block().SetConsumoOfrecido(12.5f);
-    std::optional<TWindowSocket> socket(std::in_place, hostWindow);
     Start();
     ExpectCalculates(*FWindow);
     if (GetParam() == THostGone::Window)

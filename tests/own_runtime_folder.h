@@ -1,5 +1,16 @@
 #pragma once
 
+#ifdef _WIN32
+
+// Windows keeps the names of the host exchange in the user's session, where the tests that use the
+// same name take turns: a test process has no runtime folder to make.
+class TOwnRuntimeFolder {};
+
+#else
+
+#include "environment.h"
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,13 +26,12 @@ public:
     TOwnRuntimeFolder() {
         if (!GTEST_FLAG_GET(internal_run_death_test).empty())
             return;
-        std::string pattern = testing::TempDir() + "vesk-runtime-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
+        FPath = NewTestFolder("vesk-runtime");
+        if (FPath.empty()) {
             std::perror("no runtime folder for the tests");
             std::exit(2);
         }
-        FPath = pattern;
-        setenv("XDG_RUNTIME_DIR", FPath.c_str(), 1);
+        SetVariable("XDG_RUNTIME_DIR", FPath);
     }
     ~TOwnRuntimeFolder() {
         if (FPath.empty())
@@ -35,3 +45,5 @@ public:
 private:
     std::string FPath;
 };
+
+#endif

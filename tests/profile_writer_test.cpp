@@ -1,17 +1,22 @@
 #include "platform/profile.h"
 
-#include "run_unprivileged.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include "run_unprivileged.h"
+
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -185,6 +190,8 @@ TEST_F(ProfileWriter, RefusesEntriesThatWouldNotReadBack) {
     EXPECT_FALSE(fs::exists(FPath));
 }
 
+// Linux users and their permission bits.
+#ifndef _WIN32
 TEST_F(ProfileWriter, KeepsTheModeOfTheFile) {
     Store("[Data]\r\n");
     fs::permissions(FPath, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -204,10 +211,9 @@ TEST_F(ProfileWriter, NewFileTakesTheModeOfTheUmask) {
 
 // A file without write permission is refused also by root, so this checks the rule itself;
 // the unprivileged run checks it where the folder would let a rename replace the file.
-TEST_F(ProfileWriter, ReadOnlyFileStaysAsItWas) {
+TEST_F(ProfileWriter, ReadOnlyFileStaysAsItWasAlsoForUsersWithoutPrivileges) {
     Store("[Data]\r\nTipo=1\r\n");
     fs::permissions(FPath, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_FALSE(WriteOne(FPath, "Data", "Tipo", "2"));
     EXPECT_FALSE(RunUnprivileged([&] { return WriteOne(FPath, "Data", "Tipo", "2"); }));
     EXPECT_EQ(Contents(), "[Data]\r\nTipo=1\r\n");
     EXPECT_EQ(FilesInFolder(), 1u);
@@ -236,6 +242,47 @@ TEST_F(ProfileWriter, UnreadableFileIsNotReplaced) {
     EXPECT_EQ(Contents(), "[Data]\r\nTipo=1\r\n");
 }
 
+#endif
+
+// A read-only file (no write permission bit; the read-only attribute on Windows) is refused.
+TEST_F(ProfileWriter, ReadOnlyFileStaysAsItWas) {
+    Store("[Data]\r\nTipo=1\r\n");
+    fs::permissions(FPath, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(WriteOne(FPath, "Data", "Tipo", "2"));
+    fs::permissions(FPath, fs::perms::owner_all);
+    EXPECT_EQ(Contents(), "[Data]\r\nTipo=1\r\n");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+#ifdef _WIN32
+// The attributes of a file stay; a new file is not hidden, as its temporary file was.
+TEST_F(ProfileWriter, KeepsTheAttributesOfTheFile) {
+    Store("[Data]\r\n");
+    const auto attributes = [](const std::string& path) {
+        return GetFileAttributesW(FilePath(path).c_str()) &
+               (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+    };
+    ASSERT_TRUE(SetFileAttributesW(FilePath(FPath).c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(WriteOne(FPath, "Data", "Tipo", "1"));
+    EXPECT_EQ(attributes(FPath), DWORD(FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(Contents(), "[Data]\r\nTipo=1\r\n");
+    const std::string fresh = FFolder.Path() + "/nuevo.VM2";
+    ASSERT_TRUE(WriteOne(fresh, "Data", "Tipo", "1"));
+    EXPECT_EQ(attributes(fresh), 0u);
+}
+#endif
+
+TEST_F(ProfileWriter, NamesWithLettersBeyondAsciiAreTheirOwn) {
+    const std::string path = FFolder.Path() + "/Añojo ñandú.VM2";
+    ASSERT_TRUE(WriteOne(path, "Data", "Tipo", "1"));
+    ASSERT_TRUE(WriteOne(path, "Data", "Peso", "2"));
+    EXPECT_EQ(FileContents(path), "[Data]\r\nTipo=1\r\nPeso=2\r\n");
+    EXPECT_EQ(TProfile::Load(path).Read("Data", "Peso"), "2");
+    ASSERT_EQ(FilesInFolder(), 1u);
+    EXPECT_EQ(PathText(fs::directory_iterator(FilePath(FFolder.Path()))->path().filename()),
+              "Añojo ñandú.VM2");
+}
+
 TEST_F(ProfileWriter, MissingFolderRefusesTheWrite) {
     EXPECT_FALSE(WriteOne(FFolder.Path() + "/falta/modelo.VM2", "Data", "Tipo", "1"));
     EXPECT_EQ(FilesInFolder(), 0u);
@@ -248,6 +295,7 @@ TEST_F(ProfileWriter, FolderInPlaceOfTheFileRefusesTheWrite) {
 }
 
 // A write cut short (here by a file-size limit) leaves the old file whole and no temporary file.
+#ifndef _WIN32
 TEST_F(ProfileWriter, FailedWriteLeavesTheOldFileWhole) {
     std::string before = "[Data]\r\nTipo=1\r\n";
     Store(before);
@@ -262,5 +310,7 @@ TEST_F(ProfileWriter, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(Contents(), before);
     EXPECT_EQ(FilesInFolder(), 1u);
 }
+
+#endif
 
 } // namespace

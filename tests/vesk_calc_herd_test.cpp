@@ -366,7 +366,7 @@ TEST_F(VeskCalcHerd, BadInputs) {
     }
     // A directory is no readable table either, and a full output ends the run with 2.
     EXPECT_EQ(Run({"--herd", FFolder.Path()}).ExitCode, 2);
-    const TRun full = Run({"--herd", File("lote.csv", reference)}, "/dev/null", "/dev/full");
+    const TRun full = Run({"--herd", File("lote.csv", reference)}, "", UnwritableOutput);
     EXPECT_EQ(full.ExitCode, 2);
     EXPECT_EQ(full.Err, "No se puede escribir en la salida estándar.\n");
 }

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "run_program.h"
 
 // What one run of the built vesk-calc printed on each stream, and how it ended.
 struct TRun {
@@ -17,33 +16,22 @@ struct TRun {
     std::string Err;
 };
 
-inline std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
 // Runs the built program in a folder of the test and takes apart what it printed on each stream.
+// Lines end as on Linux: Windows programs end the lines of their standard streams in CR LF.
 class VeskCalcRunTest : public testing::Test {
 protected:
-    // input feeds standard input; output, when given, takes standard output instead of the run.
-    TRun Run(const std::vector<std::string>& arguments, const std::string& input = "/dev/null",
+    // input feeds standard input (empty: nothing); output, when given, takes standard output
+    // instead of the run.
+    TRun Run(const std::vector<std::string>& arguments, const std::string& input = "",
              const std::string& output = "") {
-        std::string command = ShellQuoted(VESK_BINARY_DIR "/vesk-calc");
-        for (const std::string& argument : arguments) {
-            command += ' ';
-            command += ShellQuoted(argument);
-        }
+        std::vector<std::string> command = {VESK_BINARY_DIR "/vesk-calc"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
         const std::string out = output.empty() ? FFolder.Path() + "/out" : output;
         const std::string err = FFolder.Path() + "/err";
-        command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err) + " <" + ShellQuoted(input);
-        const int status = std::system(command.c_str());
         TRun run;
-        run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.Out = output.empty() ? FileContents(out) : "";
-        run.Err = FileContents(err);
+        run.ExitCode = RunProgram(command, input, out, err);
+        run.Out = output.empty() ? TextWithLfLines(FileContents(out)) : "";
+        run.Err = TextWithLfLines(FileContents(err));
         return run;
     }
 

@@ -79,6 +79,14 @@ TEST_F(VeskCalcTest, DryCowModelFile) {
                               }));
 }
 
+// A file name holds any letter: "ñ" reaches the program whole, also through Windows' command line.
+TEST_F(VeskCalcTest, ModelFileOfAnyName) {
+    const std::string data = "Tipo=1\r\nPeso=650\r\nConsumo=12\r\n";
+    const TRun named = Run({ModelFile("Añojo de la cañada.VM2", data)});
+    EXPECT_EQ(named.ExitCode, 0) << named.Err;
+    EXPECT_EQ(named.Out, Run({ModelFile("seca.VM2", data)}).Out);
+}
+
 TEST_F(VeskCalcTest, HeiferModelFile) {
     const std::string file =
         ModelFile("vaquilla.VM2", "Tipo=2\r\nPeso=350\r\nADG=0.8\r\nGDP=0.8\r\nConsumo=8\r\n");

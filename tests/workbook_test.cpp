@@ -7,15 +7,19 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include "run_unprivileged.h"
 #include "temp_folder.h"
 #include "test_locale.h"
 #include "xlsx_readback.h"
+
+#ifndef _WIN32
+#include "run_unprivileged.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -333,8 +337,21 @@ TEST_F(Workbook, AMissingFolderIsNamedAndNotMade) {
     EXPECT_EQ(FFolder.Entries(), 0);
 }
 
+// A name with "ñ", in a folder with "ñ", is the workbook's own.
+TEST_F(Workbook, NamesWithLettersBeyondAsciiAreTheirOwn) {
+    const std::string folder = FFolder.Path() + "/Cañada";
+    fs::create_directory(FilePath(folder));
+    const std::string path = folder + "/Lote de añojos.xlsx";
+    TWorkbookWriter writer(path, Restrictions);
+    writer.AddRow({std::int64_t(1), std::string("Proteína cruda")});
+    writer.Commit();
+    EXPECT_EQ(ReadXlsx(path).Cells.at("B2").Value, "'Proteína cruda'");
+    EXPECT_EQ(std::distance(fs::directory_iterator(FilePath(folder)), fs::directory_iterator()), 1);
+}
+
 // As a desktop user, whom permission bits bind: a folder of someone else's, and a file that
 // cannot be written when the workbook is closed.
+#ifndef _WIN32
 TEST_F(Workbook, WithoutPermissionTheOldFileStays) {
     const std::string old = "the workbook of an earlier save";
     StoreFile(Path(), old);
@@ -367,5 +384,7 @@ TEST_F(Workbook, WithoutPermissionTheOldFileStays) {
     EXPECT_EQ(FileContents(Path()), old);
     EXPECT_EQ(FFolder.Entries(), 1);
 }
+
+#endif
 
 } // namespace

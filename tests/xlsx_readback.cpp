@@ -1,7 +1,7 @@
 #include "xlsx_readback.h"
 
-#include <array>
-#include <cstdio>
+#include "run_python.h"
+
 #include <sstream>
 #include <vector>
 
@@ -36,18 +36,8 @@ std::vector<std::string> Split(const std::string& line) {
 
 TReadSheet ReadXlsx(const std::string& path) {
     TReadSheet sheet;
-    std::string command = "/usr/bin/python3 -c \"$VESK_READ_XLSX\" '" + path + "'";
-    setenv("VESK_READ_XLSX", Script, 1);
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot run python3";
-        return sheet;
-    }
     std::string output;
-    std::array<char, 4096> buffer;
-    for (size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-        output.append(buffer.data(), n);
-    EXPECT_EQ(pclose(pipe), 0) << "reading " << path << " failed";
+    EXPECT_TRUE(RunPython(Script, path, output)) << "reading " << path << " failed";
     std::stringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         const auto f = Split(line);

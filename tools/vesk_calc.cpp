@@ -14,8 +14,11 @@
 #include "model/ReportText.h"
 #include "model/UVesk.h"
 #include "platform/error_text.h"
+#include "platform/files.h"
+#include "platform/program_arguments.h"
 #include "platform/program_file.h"
 #include "platform/regional.h"
+#include "platform/standard_streams.h"
 
 #include <exception>
 #include <filesystem>
@@ -138,7 +141,8 @@ TVeskDairy Animal(const TVeskDairy& named, const TOptions& options, const std::s
         // The window loads a missing file as all defaults; on the command line a mistyped name
         // would then go unnoticed, so a file that cannot be read is an error here.
         std::error_code error;
-        if (!std::filesystem::is_regular_file(*file, error) || !std::ifstream(*file)) {
+        if (!std::filesystem::is_regular_file(FilePath(*file), error) ||
+            !std::ifstream(FilePath(*file))) {
             throw std::runtime_error("No se puede leer el archivo de modelo " + *file);
         }
         LoadModel(*file, model, decimalSeparator);
@@ -297,7 +301,9 @@ int Herd(const TVeskDairy& named, const TOptions& options, char decimalSeparator
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<TOptions> options = ParseArguments(argc, argv);
+    PrepareStandardStreams();
+    TProgramArguments arguments(argc, argv);
+    const std::optional<TOptions> options = ParseArguments(arguments.Count(), arguments.Values());
     if (!options) {
         std::cerr << Usage;
         return 2;

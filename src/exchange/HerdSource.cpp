@@ -5,6 +5,7 @@
 #include "exchange/HerdXlsxSource.h"
 #include "exchange/TextDecoder.h"
 #include "exchange/ZipArchive.h"
+#include "platform/files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -41,13 +42,13 @@ std::unique_ptr<THerdSource> OpenWorkbook(const std::string& path, char decimalS
 std::unique_ptr<THerdSource> OpenHerdSource(const std::string& path, char decimalSeparator) {
     auto file = std::make_unique<std::ifstream>();
     std::error_code error;
-    if (!std::filesystem::is_directory(path, error))
-        file->open(path, std::ios::binary);
+    if (!std::filesystem::is_directory(FilePath(path), error))
+        file->open(FilePath(path), std::ios::binary);
     const std::string cannotRead = path + ": no se puede leer.";
     if (!file->is_open())
         throw EHerdError(cannotRead);
     // A pipe cannot be read twice, nor hold a zip container: its text is read as it comes.
-    if (!std::filesystem::is_regular_file(path, error)) {
+    if (!std::filesystem::is_regular_file(FilePath(path), error)) {
         std::istream& in = *file;
         return std::make_unique<THerdCsvSource>(in, std::make_unique<TTextDecoder>(in), path, 0,
                                                 std::move(file));
@@ -74,7 +75,7 @@ std::unique_ptr<THerdSource> OpenHerdSource(const std::string& path, char decima
     file->seekg(0);
     if (!*file)
         throw EHerdError(cannotRead);
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t size = std::filesystem::file_size(FilePath(path), error);
     std::istream& in = *file;
     return std::make_unique<THerdCsvSource>(
         in,

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
@@ -17,12 +16,13 @@ TSharedMemory OpenSharedMemory(bool create, std::string_view name, int32_t size)
     result.ErrorCode = size;
     try {
         if (size < 0)
-            throw std::system_error(EINVAL, std::generic_category(), "shared memory size");
+            throw std::system_error(SharedMemoryInvalid, std::generic_category(),
+                                    "shared memory size");
         result.Mapping =
             std::make_unique<TSharedMapping>(create, name.substr(0, 20), static_cast<size_t>(size));
-        result.Handle = static_cast<THandle>(result.Mapping->Descriptor()) + 1;
+        result.Handle = result.Mapping->Handle();
         if (create && !result.Mapping->Created())
-            result.ErrorCode = EEXIST;
+            result.ErrorCode = SharedMemoryExists;
         result.Mapping->Map(static_cast<size_t>(size));
         result.View = result.Mapping->View();
     } catch (const std::system_error& error) {

@@ -6,7 +6,7 @@
 
 #include "platform/shared_memory.h"
 
-// A handle of an opened object: its file descriptor + 1; 0 is no handle.
+// A handle of an opened object, as TSharedMapping::Handle numbers it; 0 is no handle.
 using THandle = uint32_t;
 
 // A named shared-memory object as OpenSharedMemory leaves it.
@@ -15,8 +15,8 @@ struct TSharedMemory {
     THandle Handle = 0;
     // The start of the mapped view; null when no view was mapped.
     void* View = nullptr;
-    // The error code of the attempt when there was one (EEXIST for a create that found the
-    // object), otherwise the size.
+    // The error code of the attempt when there was one (SharedMemoryExists for a create that
+    // found the object), otherwise the size.
     int32_t ErrorCode = 0;
     // Holds the object and its view for as long as Handle and View are used; resetting it
     // releases both.

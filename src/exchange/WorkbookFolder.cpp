@@ -1,18 +1,15 @@
 #include "exchange/WorkbookFolder.h"
 
+#include "platform/files.h"
 #include "platform/workbook.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <stdlib.h>
+#include <system_error>
 
 std::string NewWorkbookFolder() {
-    std::error_code error;
-    const auto base = std::filesystem::temp_directory_path(error);
-    std::string folder = (error ? std::filesystem::path("/tmp") : base) / "vesk-XXXXXX";
-    if (!mkdtemp(folder.data()))
-        throw EWorkbookError("Cannot create a folder for the workbook files (" + folder +
-                             "): " + std::strerror(errno));
-    return folder;
+    try {
+        return NewTemporaryFolder("vesk-");
+    } catch (const std::system_error& error) {
+        throw EWorkbookError(std::string("Cannot create a folder for the workbook files: ") +
+                             error.what());
+    }
 }

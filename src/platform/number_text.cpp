@@ -5,17 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <locale.h>
-#include <stdlib.h>
+
+#include "platform/c_locale.h"
 
 namespace {
-
-// The "C" locale, so that number texts never follow the process locale that Qt sets.
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return locale;
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -72,11 +65,7 @@ std::string FormatExpansion(long double magnitude, bool negative, int decimals,
     std::frexp(magnitude, &exponent);
     const int exact = std::max(0, 64 - exponent);
     const int precision = std::max(decimals + 1, exact);
-    const locale_t previous = uselocale(CLocale());
-    const int length = std::snprintf(nullptr, 0, "%.*Lf", precision, magnitude);
-    std::string expansion(static_cast<size_t>(std::max(length, 0)), '\0');
-    std::snprintf(expansion.data(), expansion.size() + 1, "%.*Lf", precision, magnitude);
-    uselocale(previous);
+    const std::string expansion = CFormatFixed(magnitude, precision);
 
     const size_t point = expansion.find('.');
     std::string digits =
@@ -214,7 +203,7 @@ bool ParseReal(std::string_view text, char decimalSeparator, long double& value)
     if (separatorAt != std::string_view::npos) {
         plain[separatorAt] = '.';
     }
-    const long double parsed = strtold_l(plain.c_str(), nullptr, CLocale());
+    const long double parsed = CParseReal(plain.c_str());
     if (std::isinf(parsed)) {
         return false;
     }

@@ -1,34 +1,12 @@
 #include "platform/profile.h"
 
+#include "platform/files.h"
 #include "platform/profile_line.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-// Only a regular file has lines to read: a folder, a pipe or a device (which may never end)
-// counts as unreadable. The pipe is opened without waiting for a writer.
+// Only a regular file has lines to read: a folder, a pipe or a device counts as unreadable.
 TProfile TProfile::Load(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    struct stat st;
-    std::string text;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    char buffer[65536];
-    while (ok) {
-        const ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            ok = count == 0;
-            break;
-        }
-        text.append(buffer, std::size_t(count));
-    }
-    close(fd);
-    return ok ? Parse(text) : TProfile();
+    const std::optional<std::string> text = ReadRegularFile(path);
+    return text ? Parse(*text) : TProfile();
 }
 
 TProfile TProfile::Parse(std::string_view text) {

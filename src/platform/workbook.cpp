@@ -1,25 +1,19 @@
 #include "platform/workbook.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <locale.h>
 #include <map>
 #include <optional>
-#include <unistd.h>
+#include <system_error>
 #include <utility>
 
+#include "platform/c_locale.h"
 #include "platform/column_width.h"
+#include "platform/files.h"
 #include "platform/utf8_text.h"
 #include "platform/xlsx_library.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr lxw_color_t Silver = 0xC0C0C0;
 constexpr std::size_t MaxTextLength = 32767;
@@ -27,52 +21,6 @@ constexpr double MaxColumnWidth = 255;
 
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
     throw EWorkbookError("Cannot save the workbook as " + path + ": " + reason);
-}
-
-// The library formats numbers with the C library's current locale, which Qt sets to the user's;
-// this switches the calling thread to the "C" locale while it lives. glibc hands out its static
-// "C" object for it, which needs no allocation and cannot fail for lack of locale files.
-class TCLocale {
-public:
-    explicit TCLocale(const std::string& path) : FLocale(newlocale(LC_ALL_MASK, "C", locale_t(0))) {
-        if (!FLocale)
-            Fail(path, "the \"C\" locale is not available");
-        FPrevious = uselocale(FLocale);
-    }
-    ~TCLocale() {
-        uselocale(FPrevious);
-        freelocale(FLocale);
-    }
-    TCLocale(const TCLocale&) = delete;
-    TCLocale& operator=(const TCLocale&) = delete;
-
-private:
-    locale_t FLocale;
-    locale_t FPrevious;
-};
-
-// A new empty hidden file beside the target, with the permissions of any new file; the process
-// id and a counter make its name unique among the writers of every process.
-std::string CreateTemporary(const std::string& path) {
-    static std::atomic<unsigned> counter = 0;
-    const fs::path target(path);
-    if (target.filename().empty())
-        Fail(path, "the path names no file");
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string prefix = ".";
-    prefix += target.filename().string();
-    prefix += '.';
-    for (int attempt = 0;; ++attempt) {
-        const fs::path name =
-            folder / (prefix + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            close(fd);
-            return name.string();
-        }
-        if (errno != EEXIST || attempt == 100)
-            Fail(path, "cannot create a file in " + folder.string() + ": " + std::strerror(errno));
-    }
 }
 
 } // namespace
@@ -92,6 +40,7 @@ private:
         Fail(FPath, "row " + std::to_string(FNextRow + 1) + ": " + reason);
     }
     void CheckOpen() const;
+    void CheckNotation(const TCNumericLocale& notation) const;
     // Frees the workbook unwritten and removes the temporary file.
     void Discard();
     lxw_format* NewFormat();
@@ -127,9 +76,16 @@ void TWorkbookWriter::TState::Start() {
     for (std::size_t column = 0; column < FSheet.Columns.size(); ++column)
         if (!Utf8Valid(FSheet.Columns[column].Title))
             Fail(FPath, "the title of column " + std::to_string(column + 1) + " is not UTF-8 text");
-    const TCLocale notation(FPath);
-    FTemporary = CreateTemporary(FPath);
-    FScratchFolder = fs::path(FTemporary).parent_path().string();
+    const TCNumericLocale notation;
+    CheckNotation(notation);
+    if (FilePath(FPath).filename().empty())
+        Fail(FPath, "the path names no file");
+    try {
+        FTemporary = NewTemporaryBeside(FPath);
+    } catch (const std::system_error& error) {
+        Fail(FPath, "cannot create a file in " + std::string(error.what()));
+    }
+    FScratchFolder = PathText(FilePath(FTemporary).parent_path());
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = FScratchFolder.data();
@@ -160,12 +116,17 @@ void TWorkbookWriter::TState::Discard() {
     if (FBook)
         Library().lxw_workbook_free(std::exchange(FBook, nullptr));
     if (!FTemporary.empty())
-        unlink(std::exchange(FTemporary, {}).c_str());
+        RemoveFile(std::exchange(FTemporary, {}));
 }
 
 void TWorkbookWriter::TState::CheckOpen() const {
     if (!FBook)
         Fail(FPath, "the workbook is already closed");
+}
+
+void TWorkbookWriter::TState::CheckNotation(const TCNumericLocale& notation) const {
+    if (!notation.Active())
+        Fail(FPath, "the \"C\" locale is not available");
 }
 
 lxw_format* TWorkbookWriter::TState::NewFormat() {
@@ -222,7 +183,8 @@ void TWorkbookWriter::TState::AddRow(const std::vector<TWorkbookCell>& cells) {
             FailRow("column " + std::to_string(column + 1) +
                     ": a text may have at most 32767 characters");
     }
-    const TCLocale notation(FPath);
+    const TCNumericLocale notation;
+    CheckNotation(notation);
     static const TWorkbookCell empty;
     for (lxw_col_t column = 0; column < FSheet.Columns.size(); ++column) {
         const TWorkbookCell& cell = column < cells.size() ? cells[column] : empty;
@@ -235,7 +197,8 @@ void TWorkbookWriter::TState::AddRow(const std::vector<TWorkbookCell>& cells) {
 
 void TWorkbookWriter::TState::Commit() {
     CheckOpen();
-    const TCLocale notation(FPath);
+    const TCNumericLocale notation;
+    CheckNotation(notation);
     for (lxw_col_t column = 0; column < FSheet.Columns.size(); ++column) {
         const std::size_t title = Utf8Length(FSheet.Columns[column].Title);
         // A column that shows nothing keeps the standard width.
@@ -254,9 +217,7 @@ void TWorkbookWriter::TState::Commit() {
     if (const lxw_error closed = Library().workbook_close(std::exchange(FBook, nullptr))) {
         fault = Library().lxw_strerror(closed);
     } else {
-        std::error_code error;
-        fs::rename(FTemporary, FPath, error);
-        if (error)
+        if (const std::error_code error = RenameOver(FTemporary, FPath))
             fault = error.message();
     }
     if (!fault.empty()) {

@@ -23,7 +23,7 @@ bool SameInputs(const TVeskDairy& a, const TVeskDairy& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = FuzzFolder() / "model.VM2";
+    const std::string path = FuzzFolder() + "/model.VM2";
     for (const char separator : {'.', ','}) {
         WriteFuzzFile(path, AsText(data, size));
         TVeskDairy model;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/files.h"
+
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 // Stops the run with a crash that the fuzzer keeps and a replay reports.
 inline void Require(bool holds) {
@@ -27,22 +30,37 @@ inline std::string_view AsText(const uint8_t* data, size_t size) {
 
 // A folder of this process for the files a target reads, made once in memory-backed storage when
 // there is some, and removed when the process ends.
-inline const std::filesystem::path& FuzzFolder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        pattern += "/vesk-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        std::atexit([] { std::filesystem::remove_all(FuzzFolder()); });
-        return std::filesystem::path(pattern);
+inline const std::string& FuzzFolder() {
+    static const std::string folder = [] {
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path(error);
+        for (int attempt = 0;; ++attempt) {
+            const std::filesystem::path made = base / ("vesk-fuzz-" + std::to_string(getpid()) +
+                                                       "-" + std::to_string(attempt));
+            if (std::filesystem::create_directory(made, error)) {
+                std::filesystem::permissions(made, std::filesystem::perms::owner_all, error);
+                return PathText(made);
+            }
+            if (error || attempt == 1000)
+                std::abort();
+        }
     }();
+    // Registered once the folder's name is made, so that the removal runs before the name goes.
+    static const int removal = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(FilePath(FuzzFolder()), ignored);
+    });
+    static_cast<void>(removal);
     return folder;
 }
 
 // Replaces the file at path with exactly the given bytes.
-inline void WriteFuzzFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    Require(file != nullptr);
-    Require(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
-    Require(std::fclose(file) == 0);
+inline void WriteFuzzFile(const std::string& path, std::string_view bytes) {
+    std::ofstream file(FilePath(path), std::ios::binary | std::ios::trunc);
+    Require(
+        static_cast<bool>(file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))));
+    file.close();
+    Require(!file.fail());
 }

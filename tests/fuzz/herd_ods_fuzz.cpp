@@ -6,7 +6,7 @@
 #include "../zip_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = FuzzFolder() / "lote.ods";
+    const std::string path = FuzzFolder() + "/lote.ods";
     Require(WriteZip(path, {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
                             {"content.xml", std::string(AsText(data, size))}}));
     for (const char decimalSeparator : {'.', ','})

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr std::size_t Rows = 2000;
-    const std::string path = FuzzFolder() / "lote.csv";
+    const std::string path = FuzzFolder() + "/lote.csv";
     WriteFuzzFile(path, AsText(data, size));
     for (const char decimalSeparator : {'.', ','}) {
         const TReadHerd file = ReadHerd([&] { return THerdReader(path, decimalSeparator); }, Rows);

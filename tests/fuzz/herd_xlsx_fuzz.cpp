@@ -6,7 +6,7 @@
 #include "../zip_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = FuzzFolder() / "lote.xlsx";
+    const std::string path = FuzzFolder() + "/lote.xlsx";
     auto parts = XlsxParts("", "Lote",
                            "<si><t>Nombre</t></si><si><t>Peso</t></si><si><r><t>Pe</t>"
                            "</r><r><t>ña_x000D_</t></r></si>");

@@ -19,9 +19,9 @@ bool ValidText(const std::string& text, size_t maxChars) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    WriteFuzzFile(FuzzFolder() / "vesk.ini", AsText(data, size));
+    WriteFuzzFile(FuzzFolder() + "/vesk.ini", AsText(data, size));
     TVeskDairy model;
-    model.LoadNames(FuzzFolder() / "vesk");
+    model.LoadNames(FuzzFolder() + "/vesk");
     for (const TRestriccion* record :
          {&model.ProteinaCruda, &model.Energia, &model.FDN, &model.Calcio, &model.Fosforo,
           &model.Magnesio, &model.Potasio}) {

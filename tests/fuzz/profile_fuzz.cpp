@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (firstKey)
         Require(profile.Read(*firstSection, *firstKey).has_value());
 
-    const std::string path = FuzzFolder() / "profile.ini";
+    const std::string path = FuzzFolder() + "/profile.ini";
     WriteFuzzFile(path, text);
     if (firstKey)
         RequireWriteReadsBack(path, std::string(*firstSection), std::string(*firstKey));

@@ -1,10 +1,9 @@
 #include "ui/app/RunVesk.h"
 
+#include "platform/program_arguments.h"
 #include "ui/app/TVeskApplication.h"
 #include "ui/mainwindow/TfrmVeskIn.h"
 #include "ui/widgets/ErrorReport.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <iostream>
@@ -53,7 +52,8 @@ int RunVesk(int argc, char** argv, const std::function<void()>& shown) {
         std::cerr << Usage;
         return 2;
     }
-    const QString modelFile = argc == 2 ? QFile::decodeName(argv[1]) : QString();
+    TProgramArguments arguments(argc, argv);
+    const QString modelFile = argc == 2 ? QString::fromUtf8(arguments.Values()[1]) : QString();
     int qtArgc = std::min(argc, 1);
     // The widget tests start the program inside their own application object.
     std::optional<TVeskApplication> application;

@@ -37,6 +37,7 @@ TVeskApplication::TVeskApplication(int& argc, char** argv) : QApplication(argc, 
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&FQtTranslator);
     setStyle(new TVeskStyle);
+    AddProgramFonts();
     setFont(SansFont(8, false));
 }
 

@@ -3,6 +3,7 @@
 #include "exchange/ModelDir.h"
 #include "exchange/ModelFile.h"
 #include "model/ReportText.h"
+#include "platform/files.h"
 #include "platform/program_file.h"
 #include "platform/regional.h"
 #include "ui/herdwindow/THerdWindow.h"
@@ -61,8 +62,8 @@ void TfrmVeskIn::PrepareModelDir() {
         ProgramDir(),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
     std::error_code error;
-    std::filesystem::create_directories(FModelDir, error);
-    if (!std::filesystem::is_directory(FModelDir, error))
+    std::filesystem::create_directories(FilePath(FModelDir), error);
+    if (!std::filesystem::is_directory(FilePath(FModelDir), error))
         throw std::runtime_error("No se puede crear " + FModelDir);
     FOpenDir = QString::fromStdString(FModelDir);
 }

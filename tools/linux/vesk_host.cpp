@@ -13,9 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
-#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +31,7 @@
 #include <vector>
 
 #include "exchange/HostLink.h"
+#include "host_block.h"
 #include "platform/program_file.h"
 #include "platform/runtime_folder.h"
 #include "tools/host_window.h"
@@ -48,11 +47,6 @@ struct TOptions {
 
 // About four months: long enough for any session, short enough for the clock's range.
 constexpr double MaxTimeout = 1e7;
-
-template <typename T> bool ParseNumber(std::string_view text, T& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 std::optional<TOptions> ParseOptions(int argc, char** argv) {
     TOptions options;
@@ -73,21 +67,6 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
     if (options.Program.empty())
         options.Program.push_back(ProgramDir() + "vesk");
     return options;
-}
-
-// An amount of ten-thousandths with four decimals, exactly.
-std::string Amount(int64_t count) {
-    const uint64_t magnitude = count < 0 ? 0 - static_cast<uint64_t>(count) : count;
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%" PRIu64 ".%04" PRIu64, count < 0 ? "-" : "",
-                  magnitude / 10000, magnitude % 10000);
-    return text;
-}
-
-std::string Real(float value) {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, end);
 }
 
 // Starts the program with the signals that the host holds back unblocked again.
@@ -115,7 +94,7 @@ enum class TWaitEnd { Message, ProgramEnded, TimedOut, Signalled };
 
 // Waits for the ready message, the end of the program, the timeout or a signal, whichever
 // comes first; a message that has arrived wins over the program's end.
-TWaitEnd WaitForReady(TWindowSocket& window, pid_t child, int signals, double timeoutSeconds) {
+TWaitEnd WaitForReady(THostWindow& window, pid_t child, int signals, double timeoutSeconds) {
     // A descriptor that becomes readable when the program ends (glibc 2.36 has no C++ wrapper).
     const int program = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
     if (program < 0)
@@ -140,14 +119,6 @@ TWaitEnd WaitForReady(TWindowSocket& window, pid_t child, int signals, double ti
     }
 }
 
-void PrintBlock(const TSharedBlock& block) {
-    std::printf("Ready: %u\n", block.Ready());
-    std::printf("ConsumoOfrecido: %s\n", Real(block.ConsumoOfrecido()).c_str());
-    for (int i = 0; i < TSharedBlock::SlotCount; ++i)
-        std::printf("Limits[%d]: %s %s\n", i, Amount(block.LimitMin(i)).c_str(),
-                    Amount(block.LimitMax(i)).c_str());
-}
-
 // Removes the object whichever way the host ends.
 struct TObjectRemover {
     ~TObjectRemover() { RemoveSharedMapping(HostShareName); }
@@ -157,7 +128,7 @@ struct TObjectRemover {
 TWaitEnd Run(const TOptions& options, int signals) {
     const std::string object = RuntimeFolder() + "/ShareQuindel";
     const TSharedMemory shared = OpenSharedMemory(true, HostShareName, TSharedBlock::Size);
-    if (shared.Handle != 0 && shared.ErrorCode == EEXIST)
+    if (shared.Handle != 0 && shared.ErrorCode == SharedMemoryExists)
         throw std::runtime_error(object + " already exists: another host is running, or remove it");
     if (shared.Handle == 0)
         throw std::system_error(shared.ErrorCode, std::generic_category(),
@@ -168,11 +139,11 @@ TWaitEnd Run(const TOptions& options, int signals) {
     TSharedBlock block(shared.View);
     block.SetConsumoOfrecido(options.Offer);
     block.SetHostWindow(options.Window);
-    TWindowSocket window(options.Window);
+    THostWindow window(options.Window);
     const TWaitEnd end =
         WaitForReady(window, Start(options.Program), signals, options.TimeoutSeconds);
     if (end == TWaitEnd::Message)
-        PrintBlock(block);
+        std::fputs(BlockText(block).c_str(), stdout);
     return end;
 }
 

@@ -19,7 +19,7 @@
 
 #include "exchange/HostLink.h"
 #include "host_send_rows.h"
-#include "platform/window_message.h"
+#include "platform/linux/window_socket.h"
 
 namespace {
 

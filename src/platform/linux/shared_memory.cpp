@@ -9,6 +9,11 @@
 #include <system_error>
 #include <unistd.h>
 
+const int SharedMemoryNotFound = ENOENT;
+const int SharedMemoryExists = EEXIST;
+const int SharedMemoryTooSmall = ENXIO;
+const int SharedMemoryInvalid = EINVAL;
+
 namespace {
 
 // The object's file; a name that would lead out of the runtime folder names none.
@@ -28,18 +33,18 @@ TSharedMapping::TSharedMapping(bool create, std::string_view name, size_t size) 
     if (create && size == 0)
         Refuse(EINVAL, path);
     if (create) {
-        FDescriptor = open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
-        FCreated = FDescriptor >= 0;
-        if (FCreated && ftruncate(FDescriptor, static_cast<off_t>(size)) != 0) {
+        FObject = open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
+        FCreated = FObject >= 0;
+        if (FCreated && ftruncate(FObject, static_cast<off_t>(size)) != 0) {
             const int error = errno;
             unlink(path.c_str());
             Refuse(error, path);
         }
     }
-    if (FDescriptor < 0 && (!create || errno == EEXIST))
-        FDescriptor = open(path.c_str(), flags);
+    if (FObject < 0 && (!create || errno == EEXIST))
+        FObject = open(path.c_str(), flags);
     struct stat status;
-    if (FDescriptor < 0 || fstat(FDescriptor, &status) != 0)
+    if (FObject < 0 || fstat(FObject, &status) != 0)
         Refuse(errno, path);
     if (!S_ISREG(status.st_mode))
         Refuse(EINVAL, path + " is no regular file");
@@ -47,26 +52,30 @@ TSharedMapping::TSharedMapping(bool create, std::string_view name, size_t size) 
         Refuse(EPERM, path + " belongs to another user");
 }
 
+uint32_t TSharedMapping::Handle() const {
+    return static_cast<uint32_t>(FObject) + 1;
+}
+
 TSharedMapping::~TSharedMapping() {
     if (FView != nullptr)
         munmap(FView, FSize);
-    close(FDescriptor);
+    close(FObject);
 }
 
 // Closes what the constructor opened before it gives up, since no destructor runs then.
 void TSharedMapping::Refuse(int error, const std::string& what) {
-    if (FDescriptor >= 0)
-        close(FDescriptor);
+    if (FObject >= 0)
+        close(FObject);
     throw std::system_error(error, std::generic_category(), what);
 }
 
 void TSharedMapping::Map(size_t size) {
     struct stat status;
-    if (fstat(FDescriptor, &status) != 0)
+    if (fstat(FObject, &status) != 0)
         throw std::system_error(errno, std::generic_category(), "shared memory");
     if (size > static_cast<size_t>(status.st_size))
         throw std::system_error(ENXIO, std::generic_category(), "shared memory");
-    void* view = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, FDescriptor, 0);
+    void* view = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, FObject, 0);
     if (view == MAP_FAILED)
         throw std::system_error(errno, std::generic_category(), "shared memory");
     if (FView != nullptr)

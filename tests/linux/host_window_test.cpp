@@ -16,7 +16,7 @@
 namespace {
 
 // The posted message, once the socket shows it is there.
-std::optional<TWindowMessage> Arrived(TWindowSocket& window) {
+std::optional<TWindowMessage> Arrived(THostWindow& window) {
     pollfd watch{window.Descriptor(), POLLIN, 0};
     poll(&watch, 1, 10000);
     return window.Receive();
@@ -24,7 +24,7 @@ std::optional<TWindowMessage> Arrived(TWindowSocket& window) {
 
 TEST(WindowSocket, TakesAPostedMessage) {
     const THwnd handle = UniqueWindow();
-    TWindowSocket window(handle);
+    THostWindow window(handle);
     EXPECT_TRUE(PostMessageA(handle, 4038, 4, 0));
     EXPECT_EQ(Arrived(window), (TWindowMessage{4038, 4, 0}));
     EXPECT_EQ(window.Receive(), std::nullopt);
@@ -32,7 +32,7 @@ TEST(WindowSocket, TakesAPostedMessage) {
 
 TEST(WindowSocket, DatagramsOfAnotherLengthAreDropped) {
     const THwnd handle = UniqueWindow();
-    TWindowSocket window(handle);
+    THostWindow window(handle);
     const std::string name = SocketPath(handle);
     TRawSocket sender;
     const std::array<unsigned char, 13> bytes = {7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0, 1};
@@ -46,21 +46,21 @@ TEST(WindowSocket, DatagramsOfAnotherLengthAreDropped) {
 
 TEST(WindowSocket, AWindowSocketIsBoundOnce) {
     const THwnd handle = UniqueWindow();
-    TWindowSocket window(handle);
-    EXPECT_THROW(TWindowSocket{handle}, std::system_error);
+    THostWindow window(handle);
+    EXPECT_THROW(THostWindow{handle}, std::system_error);
 }
 
 TEST(WindowSocket, SocketIsFreedWithItsWindow) {
     const THwnd handle = UniqueWindow();
     {
-        TWindowSocket window(handle);
+        THostWindow window(handle);
         struct stat status;
         ASSERT_EQ(stat(WindowSocketPath(handle).c_str(), &status), 0);
         EXPECT_TRUE(S_ISSOCK(status.st_mode));
         EXPECT_EQ(WindowSocketPath(handle), SocketPath(handle));
     }
     EXPECT_NE(access(WindowSocketPath(handle).c_str(), F_OK), 0);
-    TWindowSocket again(handle);
+    THostWindow again(handle);
     EXPECT_TRUE(PostMessageA(handle, 1, 0, 0));
 }
 
@@ -71,7 +71,7 @@ TEST(WindowSocket, ASocketLeftBehindIsReplaced) {
         TRawSocket killed;
         killed.Bind(SocketPath(handle));
     }
-    TWindowSocket window(handle);
+    THostWindow window(handle);
     EXPECT_TRUE(PostMessageA(handle, 4038, 4, 0));
     EXPECT_EQ(window.Receive(), (TWindowMessage{4038, 4, 0}));
 }
@@ -81,7 +81,7 @@ TEST(WindowSocket, DatagramsOfAnotherUserAreDropped) {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can send as another user";
     const THwnd handle = UniqueWindow();
-    TWindowSocket window(handle);
+    THostWindow window(handle);
     TRawSocket sender;
     sender.Connect(SocketPath(handle));
     const std::array<unsigned char, 12> bytes = {0xC6, 0x0F, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0};
@@ -107,7 +107,7 @@ long OpenDescriptors() {
 // A sender cannot fill the receiving process with descriptors passed along with a message.
 TEST(WindowSocket, DescriptorsSentAlongAreNotKept) {
     const THwnd handle = UniqueWindow();
-    TWindowSocket window(handle);
+    THostWindow window(handle);
     TRawSocket sender;
     sender.Connect(SocketPath(handle));
     const long before = OpenDescriptors();
@@ -136,7 +136,7 @@ TEST(WindowSocket, NothingIsBoundInARefusedRuntimeFolder) {
     chmod(folder.c_str(), 0755);
     bool bound = true;
     try {
-        TWindowSocket window(UniqueWindow());
+        THostWindow window(UniqueWindow());
     } catch (const std::system_error&) {
         bound = false;
     }

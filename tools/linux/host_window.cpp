@@ -1,6 +1,9 @@
 #include "tools/host_window.h"
 
+#include "platform/linux/window_socket.h"
+
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -37,10 +40,16 @@ bool FromThisUser(msghdr& header) {
     return false;
 }
 
+// The process id and a counter of its windows.
+THwnd NewHandle() {
+    static std::atomic<THwnd> counter = 0;
+    return (static_cast<THwnd>(getpid()) << 8) | (++counter & 0xFF);
+}
+
 } // namespace
 
 // The sender's credentials are asked for before the socket can receive anything.
-TWindowSocket::TWindowSocket(THwnd window) : FPath(WindowSocketPath(window)) {
+THostWindow::THostWindow(THwnd window) : FHandle(window), FPath(WindowSocketPath(window)) {
     const sockaddr_un address = WindowSocketAddress(FPath);
     FDescriptor = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (FDescriptor < 0)
@@ -57,12 +66,14 @@ TWindowSocket::TWindowSocket(THwnd window) : FPath(WindowSocketPath(window)) {
     }
 }
 
-TWindowSocket::~TWindowSocket() {
+THostWindow::THostWindow() : THostWindow(NewHandle()) {}
+
+THostWindow::~THostWindow() {
     close(FDescriptor);
     unlink(FPath.c_str());
 }
 
-std::optional<TWindowMessage> TWindowSocket::Receive() {
+std::optional<TWindowMessage> THostWindow::Receive() {
     for (;;) {
         // One byte more than a message, so that a longer datagram shows its true length.
         std::array<unsigned char, WindowMessageSize + 1> datagram;

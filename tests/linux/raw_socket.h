@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/linux/window_socket.h"
 #include "platform/runtime_folder.h"
-#include "platform/window_message.h"
 
 #include <cstdio>
 #include <cstring>
