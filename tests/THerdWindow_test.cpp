@@ -1,5 +1,6 @@
 #include "ui/herdwindow/THerdWindow.h"
 
+#include "environment.h"
 #include "exchange/HerdLimits.h"
 #include "herd_csv_run.h"
 #include "herd_readback.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -23,9 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 
 #include <csignal>
+#endif
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -93,7 +97,7 @@ const std::string FourAnimals =
 class THerdWindowTest : public TWindowTest {
 protected:
     void SetUp() override {
-        setenv("TMPDIR", FTemp.Path().c_str(), 1);
+        SetVariable(TemporaryFolderVariable, FTemp.Path());
         Create(',');
         FWindow->SetSheetOpener([this](const std::string& path) {
             FOpened.push_back(path);
@@ -103,7 +107,7 @@ protected:
     }
     void TearDown() override {
         FWindow.reset();
-        unsetenv("TMPDIR");
+        RemoveVariable(TemporaryFolderVariable);
         TWindowTest::TearDown();
     }
 
@@ -158,9 +162,12 @@ protected:
                         modifiers);
     }
 
-    // Chooses the file in a file dialog as the user types its path.
+    // Chooses the file in a file dialog as the user types its path. Typing into the focused name
+    // field drops the file that the dialog started on; the Windows build's offscreen dialog never
+    // has the focus, so the test drops it.
     static std::function<void(QFileDialog&)> Choose(const std::string& path) {
         return [path](QFileDialog& dialog) {
+            dialog.findChild<QListView*>(QStringLiteral("listView"))->clearSelection();
             dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
                 ->setText(QString::fromStdString(path));
             static_cast<QDialog&>(dialog).accept();
@@ -427,7 +434,8 @@ TEST_F(THerdWindowTest, UnsavedChangesAskBeforeClosing) {
 }
 
 // A save that fails (here, the process may write no file as long) says why, leaves the old file as
-// it was and nothing beside it, and keeps the changes.
+// it was and nothing beside it, and keeps the changes. Windows has no limit of a file's size.
+#ifndef _WIN32
 TEST_F(THerdWindowTest, FailingSaveKeepsTheOldFileAndTheChanges) {
     const std::string path = Store("lote.csv", FourAnimals);
     Open(path);
@@ -458,6 +466,7 @@ TEST_F(THerdWindowTest, FailingSaveKeepsTheOldFileAndTheChanges) {
     EXPECT_TRUE(Herd()->isWindowModified());
     EXPECT_EQ(Cell(1, Column("ilPeso")), QStringLiteral("640"));
 }
+#endif
 
 // A file that cannot be read as a herd gives the reader's message and leaves the herd as it was.
 TEST_F(THerdWindowTest, FileThatIsNoHerdLeavesTheWindowAsItWas) {

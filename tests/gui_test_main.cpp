@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         SetVariable("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
-    TOwnRuntimeFolder runtime;
+    [[maybe_unused]] const TOwnRuntimeFolder runtime;
     const std::string home = NewTestFolder("vesk_home");
     if (home.empty())
         return 1;

@@ -5,6 +5,6 @@
 // Tests without widgets run in a runtime folder of their own.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    TOwnRuntimeFolder runtime;
+    [[maybe_unused]] const TOwnRuntimeFolder runtime;
     return RUN_ALL_TESTS();
 }

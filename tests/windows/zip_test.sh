@@ -50,9 +50,10 @@ awk -F, 'NR == 1 { split($0, keys, ",") }
          NR == 2 { printf "[Data]\r\n"; for (i = 2; i <= NF; i++) printf "%s=%s\r\n", keys[i], $i }' \
     "$herd" >"$model"
 limits=$(wine "$folder/vesk-calc.exe" --herd "$(winepath -w "$herd")" | tr -d '\r' |
-    awk -F, 'NR == 2 { for (i = 0; i < 7; i++)
-                           printf "Limits[%d]: %s %s\n", i, $(5 + 2 * i),
-                                  $(6 + 2 * i) == "" ? "0.0000" : $(6 + 2 * i) }')
+    awk -F, 'NR == 1 { for (i = NF; i >= 1; i--) if ($i ~ / Mínimo$/) first = i }
+             NR == 2 { for (i = 0; i < 7; i++)
+                           printf "Limits[%d]: %s %s\n", i, $(first + 2 * i),
+                                  $(first + 1 + 2 * i) == "" ? "0.0000" : $(first + 1 + 2 * i) }')
 [ "$(wc -l <<<"$limits")" -eq 7 ] || fail "no seven restrictions for the template's animal"
 
 "$build/wine-run" "$build/vesk-host.exe" --offer 12.5 --timeout 120 \
