@@ -21,11 +21,27 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef __linux__
+// Whether the process has mapped a library whose file name holds name.
+bool MappedLibrary(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+#endif
+
+} // namespace
 
 // The window with its workbooks in a folder of the test, and an opener that records what it was
 // given to show.
@@ -164,10 +180,20 @@ TEST_F(TfrmVeskInHerdTest, HerdChosenInTheDialogGivesTheWorkbookOfItsCsv) {
 }
 
 // A workbook is read as vesk-calc reads it; a text that is no UTF-8 is said so in the status bar.
+// The libraries of workbooks are loaded then, not when the window starts (ctest runs each case in
+// a process of its own).
 TEST_F(TfrmVeskInHerdTest, WorkbooksAndWindows1252TablesAreHerdsToo) {
     CreateShown(',');
+#ifdef __linux__
+    EXPECT_FALSE(MappedLibrary("libzip"));
+    EXPECT_FALSE(MappedLibrary("libxlsxwriter"));
+#endif
     const std::string book = VESK_SOURCE_DIR "/tests/data/lote.ods";
     std::vector<TModalAnswer::TBox> boxes = CalculateHerd(Choose(book));
+#ifdef __linux__
+    EXPECT_TRUE(MappedLibrary("libzip"));
+    EXPECT_TRUE(MappedLibrary("libxlsxwriter"));
+#endif
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, QStringLiteral("1 de los 5 animales del lote no se pudo calcular. "
                                             "La columna Error del libro dice por qué."));

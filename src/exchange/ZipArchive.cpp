@@ -1,6 +1,6 @@
 #include "exchange/ZipArchive.h"
 
-#include <zip.h>
+#include "platform/zip_library.h"
 
 namespace {
 
@@ -25,21 +25,31 @@ std::string Reason(int code) {
     }
 }
 
+// libzip, loaded at the first workbook; a missing library is a workbook that cannot be read.
+const TZipLibrary& Zip() {
+    try {
+        return ZipLibrary();
+    } catch (const EZipLibraryError& failure) {
+        throw EWorkbookFileError(std::string("no se puede leer sin la biblioteca libzip (") +
+                                 failure.what() + ")");
+    }
+}
+
 } // namespace
 
 TZipArchive::TZipArchive(const std::string& path) {
     int error = 0;
-    FArchive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    FArchive = Zip().zip_open(path.c_str(), ZIP_RDONLY, &error);
     if (!FArchive)
         throw EWorkbookFileError(Reason(error));
 }
 
 TZipArchive::~TZipArchive() {
-    zip_discard(FArchive);
+    Zip().zip_discard(FArchive);
 }
 
 bool TZipArchive::Has(const std::string& name) const {
-    return zip_name_locate(FArchive, name.c_str(), ZIP_FL_NOCASE) >= 0;
+    return Zip().zip_name_locate(FArchive, name.c_str(), ZIP_FL_NOCASE) >= 0;
 }
 
 std::string TZipArchive::Read(const std::string& name, std::size_t limit) const {
@@ -60,26 +70,26 @@ std::string TZipArchive::Read(const std::string& name, std::size_t limit) const 
 
 TZipArchive::TEntry::TEntry(const TZipArchive& owner, const std::string& name) {
     zip* const archive = owner.FArchive;
-    const zip_int64_t index = zip_name_locate(archive, name.c_str(), ZIP_FL_NOCASE);
+    const zip_int64_t index = Zip().zip_name_locate(archive, name.c_str(), ZIP_FL_NOCASE);
     zip_stat_t stat;
-    if (index < 0 || zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
+    if (index < 0 || Zip().zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0)
         throw EWorkbookFileError("está dañado");
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
         throw EWorkbookFileError(Reason(ZIP_ER_NOPASSWD));
     FSize = stat.valid & ZIP_STAT_SIZE ? stat.size : 0;
-    FFile = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
+    FFile = Zip().zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
     if (!FFile)
-        throw EWorkbookFileError(Reason(zip_error_code_zip(zip_get_error(archive))));
+        throw EWorkbookFileError(Reason(Zip().zip_error_code_zip(Zip().zip_get_error(archive))));
 }
 
 TZipArchive::TEntry::~TEntry() {
     if (FFile)
-        zip_fclose(FFile);
+        Zip().zip_fclose(FFile);
 }
 
 std::size_t TZipArchive::TEntry::Read(char* data, std::size_t size) {
-    const zip_int64_t count = zip_fread(FFile, data, size);
+    const zip_int64_t count = Zip().zip_fread(FFile, data, size);
     if (count < 0)
-        throw EWorkbookFileError(Reason(zip_error_code_zip(zip_file_get_error(FFile))));
+        throw EWorkbookFileError(Reason(Zip().zip_error_code_zip(Zip().zip_file_get_error(FFile))));
     return static_cast<std::size_t>(count);
 }
