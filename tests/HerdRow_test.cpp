@@ -182,6 +182,29 @@ TEST(HerdRowFile, WrittenRowsReadBackAsTheSameRows) {
     EXPECT_EQ(InputCellText(again.Rows[0], Input("ilLeche"), '.'), "15");
 }
 
+// A cell whose quotes are broken shows and writes its text as the file spells it, so that the
+// written table fails to read it as the file did, with the same values.
+TEST(HerdRowFile, BrokenQuotesAreWrittenBackAsSpelled) {
+    const struct {
+        const char* Table;
+        const char* Shown;
+    } cases[] = {
+        {"Nombre;Peso;Leche\nA;\"4\"\"5\"350;30\n", "\"4\"\"5\"350"},
+        {"Nombre;Leche;Peso\nA;30;\"450\n", "\"450\n"},
+    };
+    for (const auto& c : cases) {
+        const TRead read = Read(c.Table, '.');
+        ASSERT_EQ(read.Rows.size(), 1u) << c.Table;
+        EXPECT_TRUE(InputFails(read.Rows[0], Input("ilPeso"))) << c.Table;
+        EXPECT_EQ(InputCellText(read.Rows[0], Input("ilPeso"), '.'), c.Shown);
+        const TRead again = Read(Write(read, ';', '.'), '.');
+        ASSERT_EQ(again.Rows.size(), 1u) << c.Table;
+        EXPECT_TRUE(InputFails(again.Rows[0], Input("ilPeso"))) << c.Table;
+        EXPECT_EQ(again.Rows[0].Values, read.Rows[0].Values) << c.Table;
+        EXPECT_EQ(InputCellText(again.Rows[0], Input("ilPeso"), '.'), c.Shown);
+    }
+}
+
 // The cells of a calculated row are those of vesk-calc's limits table for its animal, whether it
 // calculates, fails to calculate or fails to read; the inputs that the window's rules change are
 // told.

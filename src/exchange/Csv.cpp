@@ -130,8 +130,10 @@ bool TCsvReader::Next(TCsvRecord& record) {
                 ++FLine;
                 return finish();
             } else {
-                if (stray == std::string::npos)
+                if (stray == std::string::npos) {
                     stray = record.Count - 1;
+                    record.StrayStart = cell->size();
+                }
                 cell->push_back(c);
                 state = TState::Plain;
             }

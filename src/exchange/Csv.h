@@ -16,8 +16,9 @@ struct TCsvRecord {
     // The input ended inside the quotes of the last cell.
     bool Unterminated = false;
     // The first cell with text between its closing quote and the next separator or line end;
-    // Count when none has. The text is kept in the cell after the quoted part.
+    // Count when none has. The text is kept in the cell after the quoted part, from StrayStart.
     std::size_t StrayText = 0;
+    std::size_t StrayStart = 0;
 };
 
 // Reads CSV one record at a time, as RFC 4180 writes it: cells quoted with separators, doubled

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -12,6 +14,27 @@ using TKind = THerdRowTexts::TKind;
 
 bool Blank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// The cell as the file spells it where its quotes are broken (text after the closing quote, or
+// no closing quote), so that the text written back fails to read as the file's did; the cell
+// itself otherwise.
+std::string AsSpelled(const TCsvRecord& record, std::size_t cell) {
+    const std::string& text = record.Cells[cell];
+    const bool stray = cell == record.StrayText;
+    if (!stray && !(record.Unterminated && cell + 1 == record.Count))
+        return text;
+    const std::size_t quoted = stray ? record.StrayStart : text.size();
+    std::string spelled = "\"";
+    for (const char c : std::string_view(text).substr(0, quoted)) {
+        if (c == '"')
+            spelled += '"';
+        spelled += c;
+    }
+    if (stray)
+        spelled += '"';
+    spelled += std::string_view(text).substr(quoted);
+    return spelled;
 }
 
 } // namespace
@@ -43,7 +66,8 @@ bool THerdRowReader::Next(THerdRow& row) {
         const std::string& text = FRecord.Cells[cell];
         const int content = FReader.ColumnContent(cell);
         if (content >= 0)
-            KeepInputText(row, static_cast<std::size_t>(content), text, failed(cell));
+            KeepInputText(row, static_cast<std::size_t>(content), AsSpelled(FRecord, cell),
+                          failed(cell));
         else if (content == THerdReader::NombreColumn)
             row.Name = text;
         else if (content == THerdReader::IgnoredColumn && !text.empty())
