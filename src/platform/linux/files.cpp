@@ -111,7 +111,11 @@ std::string NewTemporaryBeside(const std::string& path) {
     const std::filesystem::path target(path);
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    const std::string prefix = "." + target.filename().string() + ".";
+    // Appended rather than concatenated: "." + a temporary string trips a false -Wrestrict of
+    // GCC 12.
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += '.';
     for (int attempt = 0;; ++attempt) {
         const std::filesystem::path name =
             folder / (prefix + std::to_string(getpid()) + "-" + std::to_string(++counter));
