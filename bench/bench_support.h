@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -79,5 +80,49 @@ public:
     const std::string& Path() const { return FPath; }
 
 private:
+    std::string FPath;
+};
+
+// A herd table of rows varied animals named "Vaca i", with the header "Nombre" and the input
+// keys, in a folder of its own; written in pieces, so that a large one takes little memory.
+class TVariedHerdFile {
+public:
+    TVariedHerdFile(const std::string& prefix, int rows, char separator, char decimalSeparator)
+        : FFolder(prefix) {
+        if (FFolder.Path().empty()) {
+            return;
+        }
+        const std::string path = FFolder.Path() + "/lote.csv";
+        std::ofstream file(path, std::ios::binary);
+        std::string text = "Nombre";
+        for (const TAnimalInput& key : AnimalInputs) {
+            text += separator;
+            text += key.Key;
+        }
+        text += "\n";
+        for (int i = 0; i < rows; ++i) {
+            const TVeskDairy animal = VariedAnimal(i);
+            text += "Vaca " + std::to_string(i);
+            for (const TAnimalInput& key : AnimalInputs) {
+                text += separator;
+                text += ModelKeyText(key, animal, decimalSeparator);
+            }
+            text += "\n";
+            if (text.size() > (1 << 20)) {
+                file << text;
+                text.clear();
+            }
+        }
+        file << text;
+        if (file.flush()) {
+            FPath = path;
+        }
+    }
+
+    // Empty when the file could not be written.
+    const std::string& Path() const { return FPath; }
+
+private:
+    TBenchFolder FFolder;
     std::string FPath;
 };

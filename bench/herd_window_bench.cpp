@@ -22,41 +22,9 @@ namespace {
 
 constexpr int RowCount = 100000;
 
-// A herd table of RowCount varied animals, in the regional notation of a comma for decimals.
-class THerdFile {
-public:
-    THerdFile() {
-        if (FFolder.Path().empty())
-            return;
-        std::ofstream file(FFolder.Path() + "/lote.csv", std::ios::binary);
-        std::string text = "Nombre";
-        for (const TAnimalInput& key : AnimalInputs) {
-            text += ";";
-            text += key.Key;
-        }
-        text += "\n";
-        for (int i = 0; i < RowCount; ++i) {
-            const TVeskDairy animal = VariedAnimal(i);
-            text += "Vaca " + std::to_string(i);
-            for (const TAnimalInput& key : AnimalInputs) {
-                text += ";";
-                text += ModelKeyText(key, animal, ',');
-            }
-            text += "\n";
-        }
-        file << text;
-        if (file.flush())
-            FPath = FFolder.Path() + "/lote.csv";
-    }
-    const std::string& Path() const { return FPath; }
-
-private:
-    TBenchFolder FFolder{"herd_window"};
-    std::string FPath;
-};
-
-const THerdFile& Herd() {
-    static const THerdFile herd;
+// In the regional notation of a comma for decimals.
+const TVariedHerdFile& Herd() {
+    static const TVariedHerdFile herd("herd_window", RowCount, ';', ',');
     return herd;
 }
 
