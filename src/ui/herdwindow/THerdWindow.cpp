@@ -6,6 +6,7 @@
 #include "ui/herdwindow/THerdDelegate.h"
 #include "ui/herdwindow/THerdTableModel.h"
 #include "ui/herdwindow/THerdTableView.h"
+#include "ui/widgets/ActionHint.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/ImageList.h"
 #include "ui/widgets/ToolBars.h"
@@ -83,15 +84,13 @@ THerdWindow::~THerdWindow() {
     FUndo->disconnect(this);
 }
 
-// A hint holds the tooltip and the status-bar text as "short|long".
+// See SetActionHint for the hint.
 QAction* THerdWindow::CreateAction(const char* name, const QString& caption, const QString& hint,
                                    const QIcon& icon) {
     auto* action = new QAction(icon, caption, this);
     action->setObjectName(QLatin1String(name));
     action->setIconText(QString(caption).remove(u'&').remove(QStringLiteral("...")));
-    const qsizetype bar = hint.indexOf(u'|');
-    action->setToolTip(bar < 0 ? hint : hint.left(bar));
-    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+    SetActionHint(action, hint);
     addAction(action);
     return action;
 }

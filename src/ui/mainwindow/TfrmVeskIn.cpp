@@ -10,6 +10,7 @@
 #include "ui/mainwindow/TReportPage.h"
 #include "ui/mainwindow/TRestrictionsPage.h"
 #include "ui/mainwindow/TSpreadsheetController.h"
+#include "ui/widgets/ActionHint.h"
 #include "ui/widgets/AltChords.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
@@ -85,16 +86,14 @@ void TfrmVeskIn::FormCreate() {
     }
 }
 
-// A hint holds the tooltip and the status-bar text as "short|long"; without "|" it is both.
+// See SetActionHint for the hint.
 QAction* TfrmVeskIn::CreateAction(const char* name, const QString& caption, const QString& hint,
                                   TImageIndex icon) {
     auto* action = new QAction(ImageListIcon(icon), caption, al);
     action->setObjectName(QLatin1String(name));
     // Toolbar buttons show the caption without its access letter, which belongs to menus.
     action->setIconText(QString(caption).remove(u'&'));
-    const qsizetype bar = hint.indexOf(u'|');
-    action->setToolTip(bar < 0 ? hint : hint.left(bar));
-    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+    SetActionHint(action, hint);
     addAction(action);
     return action;
 }
