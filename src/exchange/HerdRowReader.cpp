@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,23 +18,23 @@ bool Blank(std::string_view text) {
 }
 
 // The cell as the file spells it where its quotes are broken (text after the closing quote, or
-// no closing quote), so that the text written back fails to read as the file's did; the cell
-// itself otherwise.
-std::string AsSpelled(const TCsvRecord& record, std::size_t cell) {
-    const std::string& text = record.Cells[cell];
+// no closing quote), so that the text written back fails to read as the file's did; nothing for
+// a whole cell.
+std::optional<std::string> BrokenQuotesSpelled(const TCsvRecord& record, std::size_t cell) {
     const bool stray = cell == record.StrayText;
     if (!stray && !(record.Unterminated && cell + 1 == record.Count))
-        return text;
+        return std::nullopt;
+    const std::string_view text = record.Cells[cell];
     const std::size_t quoted = stray ? record.StrayStart : text.size();
     std::string spelled = "\"";
-    for (const char c : std::string_view(text).substr(0, quoted)) {
+    for (const char c : text.substr(0, quoted)) {
         if (c == '"')
             spelled += '"';
         spelled += c;
     }
     if (stray)
         spelled += '"';
-    spelled += std::string_view(text).substr(quoted);
+    spelled += text.substr(quoted);
     return spelled;
 }
 
@@ -65,10 +66,11 @@ bool THerdRowReader::Next(THerdRow& row) {
     for (std::size_t cell = 0; cell < FRecord.Count; ++cell) {
         const std::string& text = FRecord.Cells[cell];
         const int content = FReader.ColumnContent(cell);
-        if (content >= 0)
-            KeepInputText(row, static_cast<std::size_t>(content), AsSpelled(FRecord, cell),
+        if (content >= 0) {
+            const std::optional<std::string> spelled = BrokenQuotesSpelled(FRecord, cell);
+            KeepInputText(row, static_cast<std::size_t>(content), spelled ? *spelled : text,
                           failed(cell));
-        else if (content == THerdReader::NombreColumn)
+        } else if (content == THerdReader::NombreColumn)
             row.Name = text;
         else if (content == THerdReader::IgnoredColumn && !text.empty())
             row.Texts.Set(TKind::Other, FOtherPlace[cell], text);
