@@ -1,5 +1,6 @@
 #include "ui/mainwindow/TfrmVeskIn.h"
 
+#include "mapped_library.h"
 #include "modal_answer.h"
 #include "model/IntakeCurve.h"
 #include "platform/number_text.h"
@@ -18,20 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 namespace {
-
-// Whether the process has mapped a library whose file name holds name.
-bool Loaded(const std::string& name) {
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);)
-        if (line.find(name) != std::string::npos)
-            return true;
-    return false;
-}
 
 std::string Fixed(std::optional<double> value, char separator) {
     return FormatFixed(*value, 2, separator);
@@ -71,11 +62,11 @@ TEST_F(TfrmVeskInChartTest, FourthPageIsBuiltAndLoadsQtChartsWhenFirstShown) {
     EXPECT_EQ(pages->tabText(3), "Gráfico");
     EXPECT_FALSE(pages->tabIcon(3).isNull());
     EXPECT_EQ(FWindow->findChild<QWidget*>(QStringLiteral("ilCondicionCorporal")), nullptr);
-    EXPECT_FALSE(Loaded("libQt6Charts"));
-    EXPECT_FALSE(Loaded("vesk-chart"));
+    EXPECT_FALSE(MappedLibrary("libQt6Charts"));
+    EXPECT_FALSE(MappedLibrary("vesk-chart"));
 
     ShowChart();
-    EXPECT_TRUE(Loaded("libQt6Charts"));
+    EXPECT_TRUE(MappedLibrary("libQt6Charts"));
     EXPECT_EQ(FWindow->findChild<QWidget*>(QStringLiteral("ChartFailure")), nullptr);
     EXPECT_NE(FWindow->findChild<QWidget*>(QStringLiteral("Chart")), nullptr);
     EXPECT_EQ(Text("ilCondicionCorporal"), "3.00");

@@ -7,6 +7,9 @@
 #include "temp_folder.h"
 #include "window_calculation.h"
 #include "window_test.h"
+#ifdef __linux__
+#include "mapped_library.h"
+#endif
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -21,27 +24,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-#ifdef __linux__
-// Whether the process has mapped a library whose file name holds name.
-bool MappedLibrary(const std::string& name) {
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);)
-        if (line.find(name) != std::string::npos)
-            return true;
-    return false;
-}
-#endif
-
-} // namespace
 
 // The window with its workbooks in a folder of the test, and an opener that records what it was
 // given to show.
