@@ -30,3 +30,27 @@ std::string BlockText(const TSharedBlock& block) {
                 Amount(block.LimitMax(i)) + "\n";
     return text;
 }
+
+std::optional<THostOptions>
+ParseHostOptions(int argc, char** argv, const std::string& program,
+                 const std::function<bool(std::string_view, std::string_view)>& other) {
+    // About four months: long enough for any session, short enough for the clock's range.
+    constexpr double MaxTimeout = 1e7;
+    THostOptions options;
+    int i = 1;
+    for (; i < argc && std::string_view(argv[i]).starts_with("--"); i += 2) {
+        const std::string_view option = argv[i];
+        const std::string_view value = i + 1 < argc ? argv[i + 1] : "";
+        const bool parsed = option == "--offer"     ? ParseNumber(value, options.Offer)
+                            : option == "--timeout" ? ParseNumber(value, options.TimeoutSeconds) &&
+                                                          options.TimeoutSeconds >= 0 &&
+                                                          options.TimeoutSeconds <= MaxTimeout
+                                                    : other && other(option, value);
+        if (!parsed)
+            return std::nullopt;
+    }
+    options.Program.assign(argv + i, argv + argc);
+    if (options.Program.empty())
+        options.Program.push_back(program);
+    return options;
+}

@@ -39,33 +39,21 @@
 namespace {
 
 struct TOptions {
-    float Offer = 10;
+    THostOptions Host;
     THwnd Window = static_cast<THwnd>(getpid());
-    double TimeoutSeconds = 600;
-    std::vector<std::string> Program;
 };
 
-// About four months: long enough for any session, short enough for the clock's range.
-constexpr double MaxTimeout = 1e7;
-
+// The shared options and "--window N", the handle the host names in the block.
 std::optional<TOptions> ParseOptions(int argc, char** argv) {
     TOptions options;
-    int i = 1;
-    for (; i < argc && std::string_view(argv[i]).starts_with("--"); i += 2) {
-        const std::string_view option = argv[i];
-        const std::string_view value = i + 1 < argc ? argv[i + 1] : "";
-        const bool parsed = option == "--offer"     ? ParseNumber(value, options.Offer)
-                            : option == "--window"  ? ParseNumber(value, options.Window)
-                            : option == "--timeout" ? ParseNumber(value, options.TimeoutSeconds) &&
-                                                          options.TimeoutSeconds >= 0 &&
-                                                          options.TimeoutSeconds <= MaxTimeout
-                                                    : false;
-        if (!parsed)
-            return std::nullopt;
-    }
-    options.Program.assign(argv + i, argv + argc);
-    if (options.Program.empty())
-        options.Program.push_back(ProgramDir() + "vesk");
+    const std::optional<THostOptions> host =
+        ParseHostOptions(argc, argv, ProgramDir() + "vesk",
+                         [&options](std::string_view option, std::string_view value) {
+                             return option == "--window" && ParseNumber(value, options.Window);
+                         });
+    if (!host)
+        return std::nullopt;
+    options.Host = *host;
     return options;
 }
 
@@ -137,11 +125,11 @@ TWaitEnd Run(const TOptions& options, int signals) {
     if (shared.View == nullptr)
         throw std::system_error(shared.ErrorCode, std::generic_category(), "cannot map " + object);
     TSharedBlock block(shared.View);
-    block.SetConsumoOfrecido(options.Offer);
+    block.SetConsumoOfrecido(options.Host.Offer);
     block.SetHostWindow(options.Window);
     THostWindow window(options.Window);
     const TWaitEnd end =
-        WaitForReady(window, Start(options.Program), signals, options.TimeoutSeconds);
+        WaitForReady(window, Start(options.Host.Program), signals, options.Host.TimeoutSeconds);
     if (end == TWaitEnd::Message)
         std::fputs(BlockText(block).c_str(), stdout);
     return end;

@@ -29,35 +29,6 @@
 
 namespace {
 
-struct TOptions {
-    float Offer = 10;
-    double TimeoutSeconds = 600;
-    std::vector<std::string> Program;
-};
-
-// About four months: long enough for any session, short enough for the clock's range.
-constexpr double MaxTimeout = 1e7;
-
-std::optional<TOptions> ParseOptions(int argc, char** argv) {
-    TOptions options;
-    int i = 1;
-    for (; i < argc && std::string_view(argv[i]).starts_with("--"); i += 2) {
-        const std::string_view option = argv[i];
-        const std::string_view value = i + 1 < argc ? argv[i + 1] : "";
-        const bool parsed = option == "--offer"     ? ParseNumber(value, options.Offer)
-                            : option == "--timeout" ? ParseNumber(value, options.TimeoutSeconds) &&
-                                                          options.TimeoutSeconds >= 0 &&
-                                                          options.TimeoutSeconds <= MaxTimeout
-                                                    : false;
-        if (!parsed)
-            return std::nullopt;
-    }
-    options.Program.assign(argv + i, argv + argc);
-    if (options.Program.empty())
-        options.Program.push_back(ProgramDir() + "vesk.exe");
-    return options;
-}
-
 // Starts the program, which inherits no handle of the host's.
 HANDLE Start(const std::vector<std::string>& program) {
     std::wstring commandLine;
@@ -130,7 +101,7 @@ private:
     void* FView;
 };
 
-TWaitEnd Run(const TOptions& options) {
+TWaitEnd Run(const THostOptions& options) {
     const TMapping mapping(TSharedBlock::Size);
     TSharedBlock block(mapping.View());
     THostWindow window;
@@ -148,7 +119,8 @@ TWaitEnd Run(const TOptions& options) {
 
 int main(int argc, char** argv) {
     TProgramArguments arguments(argc, argv);
-    const std::optional<TOptions> options = ParseOptions(arguments.Count(), arguments.Values());
+    const std::optional<THostOptions> options =
+        ParseHostOptions(arguments.Count(), arguments.Values(), ProgramDir() + "vesk.exe");
     if (!options) {
         std::fprintf(stderr,
                      "usage: vesk-host [--offer KG] [--timeout SECONDS] [PROGRAM [ARGS...]]\n");
