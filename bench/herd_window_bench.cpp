@@ -113,8 +113,7 @@ void BM_EditHerd(benchmark::State& state) {
     TShownWindow window;
     window.Window().Open(QString::fromStdString(Herd().Path()));
     THerdTableModel& model = window.Model();
-    const QModelIndex weight =
-        model.index(RowCount / 2, THerdTableModel::InputColumn(InputIndex("ilPeso")));
+    const QModelIndex weight = model.index(RowCount / 2, THerdTableModel::InputColumn(inPeso));
     window.Table().scrollTo(weight);
     int turn = 0;
     for (auto _ : state) {

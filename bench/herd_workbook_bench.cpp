@@ -2,7 +2,7 @@
 // process, and vesk-calc --herd over the whole file with its peak memory.
 
 #include "bench_support.h"
-#include "exchange/HerdTable.h"
+#include "exchange/herd/HerdTable.h"
 #include "platform/program_file.h"
 #include "platform/workbook.h"
 

@@ -1,4 +1,4 @@
-#include "exchange/Csv.h"
+#include "exchange/sheets/Csv.h"
 
 #include <gtest/gtest.h>
 

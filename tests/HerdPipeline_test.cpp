@@ -1,5 +1,5 @@
-#include "exchange/HerdCsvOutput.h"
-#include "exchange/HerdPipeline.h"
+#include "exchange/herd/HerdCsvOutput.h"
+#include "exchange/herd/HerdPipeline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "exchange/HerdRow.h"
+#include "exchange/herd/HerdRow.h"
 
-#include "exchange/HerdCsv.h"
-#include "exchange/HerdRowCsv.h"
-#include "exchange/HerdRowReader.h"
-#include "exchange/HerdRowTexts.h"
-#include "exchange/HerdTable.h"
-#include "exchange/HerdTextPool.h"
 #include "exchange/ModelFile.h"
+#include "exchange/herd/HerdCsv.h"
+#include "exchange/herd/HerdRowCsv.h"
+#include "exchange/herd/HerdRowReader.h"
+#include "exchange/herd/HerdRowTexts.h"
+#include "exchange/herd/HerdTable.h"
+#include "exchange/herd/HerdTextPool.h"
 #include "model/AnimalInputs.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +68,8 @@ std::string Write(const TRead& read, char separator, char decimalSeparator) {
     return text;
 }
 
-std::size_t Input(const char* widget) {
-    return InputIndex(widget);
+std::size_t Input(TInput input) {
+    return input;
 }
 
 } // namespace
@@ -121,14 +121,14 @@ TEST(HerdRowFile, WritesBackWhatItRead) {
         EXPECT_EQ(Write(read, separator, decimalSeparator), text) << decimalSeparator;
         // Values that a model file or the shortest text gives back keep no text.
         const THerdRow& first = read.Rows[0];
-        EXPECT_TRUE(first.ShortestTexts[Input("ilCons")]);
-        EXPECT_TRUE(first.ShortestTexts[Input("ilGrasa")]);
-        EXPECT_FALSE(first.Texts.Find(TKind::Input, Input("ilTemp")));
-        EXPECT_EQ(first.Texts.Find(TKind::Input, Input("ilPeso")), " 650 ");
-        EXPECT_TRUE(first.EmptyCells[Input("ilADG")]);
-        EXPECT_EQ(first.Values[Input("ilPeso")], 650);
-        EXPECT_EQ(first.Values[Input("ilLeche")], 45);
-        EXPECT_EQ(first.Values[Input("ilSem")], 31);
+        EXPECT_TRUE(first.ShortestTexts[Input(inConsumo)]);
+        EXPECT_TRUE(first.ShortestTexts[Input(inGrasa)]);
+        EXPECT_FALSE(first.Texts.Find(TKind::Input, Input(inTemperatura)));
+        EXPECT_EQ(first.Texts.Find(TKind::Input, Input(inPeso)), " 650 ");
+        EXPECT_TRUE(first.EmptyCells[Input(inADG)]);
+        EXPECT_EQ(first.Values[Input(inPeso)], 650);
+        EXPECT_EQ(first.Values[Input(inLeche)], 45);
+        EXPECT_EQ(first.Values[Input(inDIM)], 31);
     }
 }
 
@@ -143,13 +143,13 @@ TEST(HerdRowFile, AFailingRowKeepsWhatCouldBeRead) {
                             '.');
     ASSERT_EQ(read.Rows.size(), 1u);
     THerdRow row = read.Rows[0];
-    EXPECT_EQ(row.Values[Input("ilLeche")], 30);
-    EXPECT_EQ(row.Values[Input("ilPeso")], 450);
-    EXPECT_TRUE(InputFails(row, Input("ilPeso")));
-    EXPECT_TRUE(InputFails(row, Input("ilGrasa")));
-    EXPECT_FALSE(InputFails(row, Input("ilLeche")));
+    EXPECT_EQ(row.Values[Input(inLeche)], 30);
+    EXPECT_EQ(row.Values[Input(inPeso)], 450);
+    EXPECT_TRUE(InputFails(row, Input(inPeso)));
+    EXPECT_TRUE(InputFails(row, Input(inGrasa)));
+    EXPECT_FALSE(InputFails(row, Input(inLeche)));
     EXPECT_EQ(RowError(row), "Línea 2, columna Peso: «6OO» no es un número.");
-    EXPECT_EQ(InputCellText(row, Input("ilPeso"), '.'), "6OO");
+    EXPECT_EQ(InputCellText(row, Input(inPeso), '.'), "6OO");
 
     THerdTextPool pool;
     CalculateHerdRow(row, pool, '.');
@@ -157,10 +157,10 @@ TEST(HerdRowFile, AFailingRowKeepsWhatCouldBeRead) {
         EXPECT_EQ(RowCell(row, column).Kind, THerdCell::TKind::Empty) << column;
     EXPECT_EQ(RowCell(row, HerdColumns - 1).Text, RowError(row));
 
-    SetRowInput(row, Input("ilPeso"), 600);
-    EXPECT_EQ(InputCellText(row, Input("ilPeso"), '.'), "600");
+    SetRowInput(row, Input(inPeso), 600);
+    EXPECT_EQ(InputCellText(row, Input(inPeso), '.'), "600");
     EXPECT_EQ(RowError(row), "Línea 2, columna Grasa: «tres» no es un número.");
-    SetRowInput(row, Input("ilGrasa"), 3.5);
+    SetRowInput(row, Input(inGrasa), 3.5);
     EXPECT_TRUE(RowError(row).starts_with("Línea 2, columna " +
                                           std::to_string(AnimalInputCount + 3) + ": «x» está"))
         << RowError(row);
@@ -179,7 +179,7 @@ TEST(HerdRowFile, WrittenRowsReadBackAsTheSameRows) {
         EXPECT_EQ(again.Rows[i].Name, read.Rows[i].Name);
         EXPECT_EQ(again.Rows[i].Values, read.Rows[i].Values);
     }
-    EXPECT_EQ(InputCellText(again.Rows[0], Input("ilLeche"), '.'), "15");
+    EXPECT_EQ(InputCellText(again.Rows[0], Input(inLeche), '.'), "15");
 }
 
 // A cell whose quotes are broken shows and writes its text as the file spells it, so that the
@@ -195,13 +195,13 @@ TEST(HerdRowFile, BrokenQuotesAreWrittenBackAsSpelled) {
     for (const auto& c : cases) {
         const TRead read = Read(c.Table, '.');
         ASSERT_EQ(read.Rows.size(), 1u) << c.Table;
-        EXPECT_TRUE(InputFails(read.Rows[0], Input("ilPeso"))) << c.Table;
-        EXPECT_EQ(InputCellText(read.Rows[0], Input("ilPeso"), '.'), c.Shown);
+        EXPECT_TRUE(InputFails(read.Rows[0], Input(inPeso))) << c.Table;
+        EXPECT_EQ(InputCellText(read.Rows[0], Input(inPeso), '.'), c.Shown);
         const TRead again = Read(Write(read, ';', '.'), '.');
         ASSERT_EQ(again.Rows.size(), 1u) << c.Table;
-        EXPECT_TRUE(InputFails(again.Rows[0], Input("ilPeso"))) << c.Table;
+        EXPECT_TRUE(InputFails(again.Rows[0], Input(inPeso))) << c.Table;
         EXPECT_EQ(again.Rows[0].Values, read.Rows[0].Values) << c.Table;
-        EXPECT_EQ(InputCellText(again.Rows[0], Input("ilPeso"), '.'), c.Shown);
+        EXPECT_EQ(InputCellText(again.Rows[0], Input(inPeso), '.'), c.Shown);
     }
 }
 
@@ -239,7 +239,7 @@ TEST(HerdRowCalculation, GivesTheCellsOfTheLimitsTable) {
     EXPECT_EQ(i, 5u);
     EXPECT_NE(RowError(read.Rows[3]), "");
     THerdRow::TInputSet changed;
-    changed.set(Input("ilPeso")).set(Input("ilSem")).set(Input("ilGrasa"));
+    changed.set(Input(inPeso)).set(Input(inDIM)).set(Input(inGrasa));
     EXPECT_EQ(read.Rows[0].ChangedByRules, changed);
     EXPECT_TRUE(read.Rows[1].OutsideBand);
     EXPECT_EQ(read.Rows[4].ChangedByRules, THerdRow::TInputSet());

@@ -1,4 +1,4 @@
-#include "exchange/HerdSource.h"
+#include "exchange/sheets/HerdSource.h"
 
 #include "temp_folder.h"
 #include "zip_file.h"

@@ -1,4 +1,4 @@
-#include "exchange/HerdTable.h"
+#include "exchange/herd/HerdTable.h"
 
 #include "exchange/ModelFile.h"
 #include "model/AnimalInputs.h"
@@ -303,7 +303,7 @@ TEST(HerdRowCells, ReadOnAfterAFailingCell) {
     reader.ReadRow(row, animal);
     EXPECT_EQ(animal.Error, failures[0].Message);
 
-    EXPECT_EQ(reader.ColumnContent(0), int(InputIndex("ilLeche")));
+    EXPECT_EQ(reader.ColumnContent(0), int(inLeche));
     EXPECT_EQ(reader.ColumnContent(1), THerdReader::NombreColumn);
     EXPECT_EQ(reader.ColumnContent(4), THerdReader::IgnoredColumn);
     EXPECT_EQ(reader.ColumnContent(5), THerdReader::BeyondHeader);

@@ -11,29 +11,29 @@
 
 namespace {
 
-// The value of the widget named name.
-TInputWidgetValue& Widget(TInputTexts& inputs, const char* name) {
-    return inputs[InputIndex(name)];
+// The value of the input's widget.
+TInputWidgetValue& Widget(TInputTexts& inputs, TInput input) {
+    return inputs[input];
 }
 
 TEST(InputRoundTrip, DefaultAnimalShowsClampedDaysInMilk) {
     TVeskDairy model;
     SetDefaultAnimal(model);
     TInputTexts inputs = ShowInputTexts(model, '.');
-    EXPECT_EQ(Widget(inputs, "rgTipo").ItemIndex, 0);
-    EXPECT_EQ(Widget(inputs, "rgLact").ItemIndex, 1);
-    EXPECT_EQ(Widget(inputs, "ilPeso").Text, "450");
-    EXPECT_EQ(Widget(inputs, "ilCons").Text, "10.00");
-    EXPECT_EQ(Widget(inputs, "ilLeche").Text, "10.00");
-    EXPECT_EQ(Widget(inputs, "ilGrasa").Text, "3.50");
-    EXPECT_EQ(Widget(inputs, "ilProt").Text, "3.20");
-    EXPECT_EQ(Widget(inputs, "ilSem").Text, "52");
-    EXPECT_EQ(Widget(inputs, "ilTemp").Text, "20.00");
-    EXPECT_EQ(Widget(inputs, "ilGDP").Text, "0.00");
-    EXPECT_EQ(Widget(inputs, "ilADG").Text, "0.00");
-    EXPECT_EQ(Widget(inputs, "sePF").Text, "0");
-    EXPECT_EQ(Widget(inputs, "ilCondicionCorporal").Text, "3.00");
-    EXPECT_EQ(Widget(inputs, "ilPesoAdulto").Text, "700");
+    EXPECT_EQ(Widget(inputs, inTipo).ItemIndex, 0);
+    EXPECT_EQ(Widget(inputs, inLactacion).ItemIndex, 1);
+    EXPECT_EQ(Widget(inputs, inPeso).Text, "450");
+    EXPECT_EQ(Widget(inputs, inConsumo).Text, "10.00");
+    EXPECT_EQ(Widget(inputs, inLeche).Text, "10.00");
+    EXPECT_EQ(Widget(inputs, inGrasa).Text, "3.50");
+    EXPECT_EQ(Widget(inputs, inProteina).Text, "3.20");
+    EXPECT_EQ(Widget(inputs, inDIM).Text, "52");
+    EXPECT_EQ(Widget(inputs, inTemperatura).Text, "20.00");
+    EXPECT_EQ(Widget(inputs, inGDP).Text, "0.00");
+    EXPECT_EQ(Widget(inputs, inADG).Text, "0.00");
+    EXPECT_EQ(Widget(inputs, inFreshenning).Text, "0");
+    EXPECT_EQ(Widget(inputs, inCondicionCorporal).Text, "3.00");
+    EXPECT_EQ(Widget(inputs, inPesoAdulto).Text, "700");
 
     RoundTripInputs(model, '.');
     EXPECT_EQ(model.DIM, 52);
@@ -50,20 +50,20 @@ protected:
         FModel.Proteina = FModel.Temperatura = FModel.GDP = FModel.ADG = -1;
         FModel.CondicionCorporal = FModel.PesoAdulto = -1;
         FModel.DIM = FModel.Freshenning = FModel.Lactacion = -99;
-        Widget(FInputs, "rgTipo").ItemIndex = 0;
-        Widget(FInputs, "rgLact").ItemIndex = 1;
-        for (const auto& [name, text] : {std::pair{"ilPeso", "500"},
-                                         {"ilCons", "12.5"},
-                                         {"ilLeche", "30.5"},
-                                         {"ilGrasa", "4.5"},
-                                         {"ilProt", "3.1"},
-                                         {"ilSem", "40"},
-                                         {"ilGDP", "0.75"},
-                                         {"ilADG", "0.5"},
-                                         {"ilTemp", "-5"},
-                                         {"sePF", "20"},
-                                         {"ilCondicionCorporal", "3.25"},
-                                         {"ilPesoAdulto", "650"}})
+        Widget(FInputs, inTipo).ItemIndex = 0;
+        Widget(FInputs, inLactacion).ItemIndex = 1;
+        for (const auto& [name, text] : {std::pair{inPeso, "500"},
+                                         {inConsumo, "12.5"},
+                                         {inLeche, "30.5"},
+                                         {inGrasa, "4.5"},
+                                         {inProteina, "3.1"},
+                                         {inDIM, "40"},
+                                         {inGDP, "0.75"},
+                                         {inADG, "0.5"},
+                                         {inTemperatura, "-5"},
+                                         {inFreshenning, "20"},
+                                         {inCondicionCorporal, "3.25"},
+                                         {inPesoAdulto, "650"}})
             Widget(FInputs, name).Text = text;
     }
 
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(ReadInputTextsTest, LactatingCowReadsMilkRowsAndGain) {
-    Widget(FInputs, "rgTipo").ItemIndex = 0;
+    Widget(FInputs, inTipo).ItemIndex = 0;
     ReadInputTexts(FInputs, FModel, '.');
     EXPECT_EQ(FModel.Tipo, 0);
     EXPECT_EQ(FModel.Peso, 500.0f);
@@ -93,7 +93,7 @@ TEST_F(ReadInputTextsTest, LactatingCowReadsMilkRowsAndGain) {
 class OtherStateTest : public ReadInputTextsTest, public testing::WithParamInterface<int> {};
 
 TEST_P(OtherStateTest, ReadsGainsAndDaysToCalving) {
-    Widget(FInputs, "rgTipo").ItemIndex = GetParam();
+    Widget(FInputs, inTipo).ItemIndex = GetParam();
     ReadInputTexts(FInputs, FModel, '.');
     EXPECT_EQ(FModel.Tipo, static_cast<uint8_t>(GetParam()));
     EXPECT_EQ(FModel.Peso, 500.0f);
@@ -115,13 +115,13 @@ TEST_P(OtherStateTest, ReadsGainsAndDaysToCalving) {
 INSTANTIATE_TEST_SUITE_P(States, OtherStateTest, testing::Values(1, 2, -1));
 
 TEST_F(ReadInputTextsTest, NoLactationSelectedStoresMinusOne) {
-    Widget(FInputs, "rgLact").ItemIndex = -1;
+    Widget(FInputs, inLactacion).ItemIndex = -1;
     ReadInputTexts(FInputs, FModel, '.');
     EXPECT_EQ(FModel.Lactacion, -1);
 }
 
 TEST_F(ReadInputTextsTest, ConversionErrorKeepsRowsBeforeIt) {
-    Widget(FInputs, "ilSem").Text = "99999999999";
+    Widget(FInputs, inDIM).Text = "99999999999";
     EXPECT_THROW(ReadInputTexts(FInputs, FModel, '.'), EConvertError);
     EXPECT_EQ(FModel.Proteina, 3.1f);
     EXPECT_EQ(FModel.DIM, -99);
@@ -130,7 +130,7 @@ TEST_F(ReadInputTextsTest, ConversionErrorKeepsRowsBeforeIt) {
 }
 
 TEST_F(ReadInputTextsTest, RealBeyondSinglePrecisionOverflowsWhenStored) {
-    Widget(FInputs, "ilCons").Text = "1e39";
+    Widget(FInputs, inConsumo).Text = "1e39";
     EXPECT_THROW(ReadInputTexts(FInputs, FModel, '.'), EOverflow);
     EXPECT_EQ(FModel.Lactacion, 1);
     EXPECT_EQ(FModel.Consumo, -1.0f);
@@ -152,7 +152,7 @@ class TipoRoundTripTest : public testing::TestWithParam<TIndexCase> {};
 TEST_P(TipoRoundTripTest, ClampsToTheThreeStates) {
     TVeskDairy model;
     model.Tipo = static_cast<uint8_t>(GetParam().Stored);
-    EXPECT_EQ(ShowInputTexts(model, '.')[InputIndex("rgTipo")].ItemIndex, GetParam().Shown);
+    EXPECT_EQ(ShowInputTexts(model, '.')[inTipo].ItemIndex, GetParam().Shown);
     RoundTripInputs(model, '.');
     EXPECT_EQ(model.Tipo, GetParam().ReadBack);
 }
@@ -166,7 +166,7 @@ class LactacionRoundTripTest : public testing::TestWithParam<TIndexCase> {};
 TEST_P(LactacionRoundTripTest, ClampsToNothingSelectedOrLastItem) {
     TVeskDairy model;
     model.Lactacion = GetParam().Stored;
-    EXPECT_EQ(ShowInputTexts(model, '.')[InputIndex("rgLact")].ItemIndex, GetParam().Shown);
+    EXPECT_EQ(ShowInputTexts(model, '.')[inLactacion].ItemIndex, GetParam().Shown);
     RoundTripInputs(model, '.');
     EXPECT_EQ(model.Lactacion, GetParam().ReadBack);
 }
@@ -230,19 +230,19 @@ INSTANTIATE_TEST_SUITE_P(
 // it; a choice clamped to its items.
 TEST(AcceptedInputValue, IsWhatTheWidgetHolds) {
     struct TCase {
-        const char* Widget;
+        TInput Widget;
         long double Typed;
         char Separator;
         long double Accepted;
     };
     const TCase cases[] = {
-        {"ilGrasa", 3.456L, ',', 3.46f}, {"ilGrasa", 9, '.', 5},       {"ilGrasa", 1e39L, '.', 5},
-        {"ilPeso", 650.5L, '.', 650},    {"ilPeso", 651.5L, '.', 652}, {"ilSem", 60, '.', 52},
-        {"ilTemp", -50, ',', -40},       {"rgTipo", 7, '.', 2},        {"rgLact", -3, '.', -1},
-        {"ilCons", 0.0051L, '.', 0.01f},
+        {inGrasa, 3.456L, ',', 3.46f},    {inGrasa, 9, '.', 5},       {inGrasa, 1e39L, '.', 5},
+        {inPeso, 650.5L, '.', 650},       {inPeso, 651.5L, '.', 652}, {inDIM, 60, '.', 52},
+        {inTemperatura, -50, ',', -40},   {inTipo, 7, '.', 2},        {inLactacion, -3, '.', -1},
+        {inConsumo, 0.0051L, '.', 0.01f},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(AcceptedInputValue(InputNamed(c.Widget), c.Typed, c.Separator), c.Accepted)
+        EXPECT_EQ(AcceptedInputValue(AnimalInputs[c.Widget], c.Typed, c.Separator), c.Accepted)
             << c.Widget << " " << static_cast<double>(c.Typed);
 }
 

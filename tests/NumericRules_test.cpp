@@ -9,16 +9,16 @@
 namespace {
 
 // The limits of the animal page's inputs, by their widgets' names.
-const TNumericSpec ilPeso = InputNamed("ilPeso").Limits;
-const TNumericSpec ilCons = InputNamed("ilCons").Limits;
-const TNumericSpec ilLeche = InputNamed("ilLeche").Limits;
-const TNumericSpec ilGrasa = InputNamed("ilGrasa").Limits;
-const TNumericSpec ilProt = InputNamed("ilProt").Limits;
-const TNumericSpec ilSem = InputNamed("ilSem").Limits;
-const TNumericSpec ilGDP = InputNamed("ilGDP").Limits;
-const TNumericSpec ilADG = InputNamed("ilADG").Limits;
-const TNumericSpec ilTemp = InputNamed("ilTemp").Limits;
-const TNumericSpec sePF = InputNamed("sePF").Limits;
+const TNumericSpec ilPeso = AnimalInputs[inPeso].Limits;
+const TNumericSpec ilCons = AnimalInputs[inConsumo].Limits;
+const TNumericSpec ilLeche = AnimalInputs[inLeche].Limits;
+const TNumericSpec ilGrasa = AnimalInputs[inGrasa].Limits;
+const TNumericSpec ilProt = AnimalInputs[inProteina].Limits;
+const TNumericSpec ilSem = AnimalInputs[inDIM].Limits;
+const TNumericSpec ilGDP = AnimalInputs[inGDP].Limits;
+const TNumericSpec ilADG = AnimalInputs[inADG].Limits;
+const TNumericSpec ilTemp = AnimalInputs[inTemperatura].Limits;
+const TNumericSpec sePF = AnimalInputs[inFreshenning].Limits;
 
 // An integer input whose minimum is a half: empty text reads as the even neighbour.
 constexpr TNumericSpec HalfMinimum{TValueType::vtInteger, 2.5L, 10, 1, 0};

@@ -1,12 +1,13 @@
 #include "ui/herdwindow/THerdTableModel.h"
 
-#include "exchange/HerdRowReader.h"
-#include "exchange/HerdTable.h"
+#include "exchange/herd/HerdRowReader.h"
+#include "exchange/herd/HerdTable.h"
 #include "model/AnimalInputs.h"
 #include "platform/number_text.h"
 #include "platform/regional.h"
 #include "ui/herdwindow/TInsertRowsCommand.h"
 #include "ui/herdwindow/TRemoveRowsCommand.h"
+#include "ui/widgets/InputLabels.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
@@ -23,8 +24,8 @@ namespace {
 
 using TModel = THerdTableModel;
 
-int Column(const char* widget) {
-    return TModel::InputColumn(InputIndex(widget));
+int Column(TInput input) {
+    return TModel::InputColumn(input);
 }
 
 // The model of a herd read from a table, checked by Qt's tester after every change.
@@ -78,12 +79,12 @@ TEST_F(THerdTableModelTest, ColumnsAreTheNameTheInputsAndTheResults) {
     EXPECT_EQ(FModel.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
     for (std::size_t i = 0; i < AnimalInputCount; ++i)
         EXPECT_EQ(FModel.headerData(TModel::InputColumn(i), Qt::Horizontal).toString(),
-                  QString::fromUtf8(AnimalInputs[i].ShortCaption.data(),
-                                    static_cast<int>(AnimalInputs[i].ShortCaption.size())));
+                  QString::fromUtf8(InputLabels[i].ShortCaption.data(),
+                                    static_cast<int>(InputLabels[i].ShortCaption.size())));
     for (std::size_t cell = HerdFirstResult; cell < HerdColumns; ++cell)
         EXPECT_EQ(FModel.headerData(TModel::ResultColumn(cell), Qt::Horizontal).toString(),
                   QString::fromStdString(titles[cell]));
-    EXPECT_EQ(FModel.headerData(Column("ilPeso"), Qt::Horizontal, Qt::ToolTipRole).toString(),
+    EXPECT_EQ(FModel.headerData(Column(inPeso), Qt::Horizontal, Qt::ToolTipRole).toString(),
               QStringLiteral("Peso de la vaca (Kgs.)"));
     EXPECT_EQ(FModel.headerData(TModel::ResultColumn(HerdFirstResult), Qt::Horizontal).toString(),
               QStringLiteral("Consumo estimado"));
@@ -95,37 +96,37 @@ TEST_F(THerdTableModelTest, ColumnsAreTheNameTheInputsAndTheResults) {
 TEST_F(THerdTableModelTest, CellsShowTheRowAsTheWindowHasIt) {
     Load(Herd);
     ASSERT_EQ(FModel.rowCount(), 4);
-    EXPECT_EQ(Text(0, Column("rgTipo")), QStringLiteral("Vaca en producción"));
-    EXPECT_EQ(Text(2, Column("rgTipo")), QStringLiteral("Vaquilla/Vaquillona"));
-    EXPECT_EQ(Text(0, Column("rgLact")), QStringLiteral("Segunda lactación"));
-    EXPECT_EQ(Text(0, Column("ilLeche")), QStringLiteral("30,00"));
-    EXPECT_EQ(Text(0, Column("ilPeso")), QStringLiteral("650"));
+    EXPECT_EQ(Text(0, Column(inTipo)), QStringLiteral("Vaca en producción"));
+    EXPECT_EQ(Text(2, Column(inTipo)), QStringLiteral("Vaquilla/Vaquillona"));
+    EXPECT_EQ(Text(0, Column(inLactacion)), QStringLiteral("Segunda lactación"));
+    EXPECT_EQ(Text(0, Column(inLeche)), QStringLiteral("30,00"));
+    EXPECT_EQ(Text(0, Column(inPeso)), QStringLiteral("650"));
 
-    EXPECT_EQ(Text(0, Column("ilSem")), QStringLiteral("60"));
-    EXPECT_TRUE(Data(0, Column("ilSem"), Qt::FontRole).value<QFont>().italic());
-    EXPECT_EQ(Text(0, Column("ilSem"), Qt::ToolTipRole),
+    EXPECT_EQ(Text(0, Column(inDIM)), QStringLiteral("60"));
+    EXPECT_TRUE(Data(0, Column(inDIM), Qt::FontRole).value<QFont>().italic());
+    EXPECT_EQ(Text(0, Column(inDIM), Qt::ToolTipRole),
               QStringLiteral("Valor usado en el cálculo: 52"));
-    EXPECT_EQ(Text(0, Column("ilGrasa")), QStringLiteral("3,456"));
-    EXPECT_EQ(Text(0, Column("ilGrasa"), Qt::ToolTipRole),
+    EXPECT_EQ(Text(0, Column(inGrasa)), QStringLiteral("3,456"));
+    EXPECT_EQ(Text(0, Column(inGrasa), Qt::ToolTipRole),
               QStringLiteral("Valor usado en el cálculo: 3,46"));
-    EXPECT_FALSE(Data(0, Column("ilPeso"), Qt::FontRole).isValid());
+    EXPECT_FALSE(Data(0, Column(inPeso), Qt::FontRole).isValid());
 
-    for (const char* unused : {"ilLeche", "ilSem", "rgLact"}) {
+    for (const TInput unused : {inLeche, inDIM, inLactacion}) {
         EXPECT_EQ(Text(2, Column(unused)), QString()) << unused;
         EXPECT_TRUE(Data(2, Column(unused), Qt::BackgroundRole).isValid()) << unused;
         EXPECT_FALSE(FModel.flags(FModel.index(2, Column(unused))) & Qt::ItemIsEditable);
     }
-    EXPECT_EQ(Text(2, Column("ilADG")), QStringLiteral("0,80"));
-    EXPECT_TRUE(FModel.flags(FModel.index(2, Column("ilADG"))) & Qt::ItemIsEditable);
+    EXPECT_EQ(Text(2, Column(inADG)), QStringLiteral("0,80"));
+    EXPECT_TRUE(FModel.flags(FModel.index(2, Column(inADG))) & Qt::ItemIsEditable);
     EXPECT_FALSE(FModel.flags(FModel.index(0, TModel::ResultColumn(HerdFirstResult))) &
                  Qt::ItemIsEditable);
 
     const int error = TModel::ResultColumn(HerdColumns - 1);
-    EXPECT_EQ(Text(3, Column("ilPeso")), QStringLiteral("6OO"));
-    EXPECT_TRUE(Data(3, Column("ilPeso"), TModel::FailedRole).toBool());
-    EXPECT_TRUE(Data(3, Column("ilPeso"), Qt::BackgroundRole).isValid());
+    EXPECT_EQ(Text(3, Column(inPeso)), QStringLiteral("6OO"));
+    EXPECT_TRUE(Data(3, Column(inPeso), TModel::FailedRole).toBool());
+    EXPECT_TRUE(Data(3, Column(inPeso), Qt::BackgroundRole).isValid());
     EXPECT_EQ(Text(3, error), QStringLiteral("Línea 5, columna Peso: «6OO» no es un número."));
-    EXPECT_EQ(Text(3, Column("ilPeso"), Qt::ToolTipRole), Text(3, error));
+    EXPECT_EQ(Text(3, Column(inPeso), Qt::ToolTipRole), Text(3, error));
     for (int column = TModel::ResultColumn(HerdFirstResult); column < error; ++column)
         EXPECT_EQ(Text(3, column), QString()) << column;
     EXPECT_EQ(Text(0, error), QString());
@@ -137,9 +138,9 @@ TEST_F(THerdTableModelTest, OfferedIntakeOutsideTheBandIsRed) {
     const int aviso = TModel::ResultColumn(HerdAvisoColumn);
     EXPECT_EQ(Text(1, aviso), QStringLiteral("Consumo ofrecido fuera de rango"));
     EXPECT_EQ(Data(1, aviso, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
-    EXPECT_EQ(Data(1, Column("ilCons"), Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_EQ(Data(1, Column(inConsumo), Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
     EXPECT_EQ(Text(0, aviso), QString());
-    EXPECT_FALSE(Data(0, Column("ilCons"), Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(Data(0, Column(inConsumo), Qt::ForegroundRole).isValid());
     EXPECT_EQ(Text(0, TModel::ResultColumn(HerdFirstResult)).size(), 5) << "two decimals";
     const int firstLimit = TModel::ResultColumn(HerdFirstResult + 2);
     EXPECT_EQ(Text(0, firstLimit).indexOf(u','), Text(0, firstLimit).size() - 5) << "four decimals";
@@ -153,7 +154,7 @@ TEST_F(THerdTableModelTest, NASEMNoteAloneIsNoAlarm) {
     const int aviso = TModel::ResultColumn(HerdAvisoColumn);
     EXPECT_EQ(Text(0, aviso), QStringLiteral("Fuera del dominio de la ecuación NASEM"));
     EXPECT_FALSE(Data(0, aviso, Qt::ForegroundRole).isValid());
-    EXPECT_FALSE(Data(0, Column("ilCons"), Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(Data(0, Column(inConsumo), Qt::ForegroundRole).isValid());
     EXPECT_EQ(
         Text(1, aviso),
         QStringLiteral("Consumo ofrecido fuera de rango; Fuera del dominio de la ecuación NASEM"));
@@ -166,28 +167,28 @@ TEST_F(THerdTableModelTest, EditsAreCommandsOnTheUndoStack) {
     Load(Herd);
     const int estimate = TModel::ResultColumn(HerdFirstResult);
     const QString before = Text(0, estimate);
-    EXPECT_FALSE(Edit(0, Column("ilPeso"), 650.2));
+    EXPECT_FALSE(Edit(0, Column(inPeso), 650.2));
     EXPECT_EQ(FUndo.count(), 0);
-    EXPECT_TRUE(Edit(0, Column("ilPeso"), 800));
-    EXPECT_EQ(Text(0, Column("ilPeso")), QStringLiteral("700"));
+    EXPECT_TRUE(Edit(0, Column(inPeso), 800));
+    EXPECT_EQ(Text(0, Column(inPeso)), QStringLiteral("700"));
     EXPECT_NE(Text(0, estimate), before);
     EXPECT_EQ(FUndo.undoText(), QStringLiteral("Editar Peso"));
     FUndo.undo();
-    EXPECT_EQ(Text(0, Column("ilPeso")), QStringLiteral("650"));
+    EXPECT_EQ(Text(0, Column(inPeso)), QStringLiteral("650"));
     EXPECT_EQ(Text(0, estimate), before);
     FUndo.redo();
-    EXPECT_EQ(Text(0, Column("ilPeso")), QStringLiteral("700"));
+    EXPECT_EQ(Text(0, Column(inPeso)), QStringLiteral("700"));
 
-    EXPECT_TRUE(Edit(0, Column("rgTipo"), 2));
-    EXPECT_EQ(Text(0, Column("rgTipo")), QStringLiteral("Vaquilla/Vaquillona"));
-    EXPECT_EQ(Text(0, Column("ilLeche")), QString());
+    EXPECT_TRUE(Edit(0, Column(inTipo), 2));
+    EXPECT_EQ(Text(0, Column(inTipo)), QStringLiteral("Vaquilla/Vaquillona"));
+    EXPECT_EQ(Text(0, Column(inLeche)), QString());
 
-    EXPECT_TRUE(Edit(3, Column("ilPeso"), 600));
-    EXPECT_FALSE(Data(3, Column("ilPeso"), TModel::FailedRole).toBool());
+    EXPECT_TRUE(Edit(3, Column(inPeso), 600));
+    EXPECT_FALSE(Data(3, Column(inPeso), TModel::FailedRole).toBool());
     EXPECT_EQ(Text(3, TModel::ResultColumn(HerdColumns - 1)), QString());
     EXPECT_NE(Text(3, estimate), QString());
     FUndo.undo();
-    EXPECT_TRUE(Data(3, Column("ilPeso"), TModel::FailedRole).toBool());
+    EXPECT_TRUE(Data(3, Column(inPeso), TModel::FailedRole).toBool());
     EXPECT_EQ(Text(3, estimate), QString());
 
     EXPECT_TRUE(Edit(1, TModel::NameColumn, QStringLiteral("Seca 2")));
@@ -241,9 +242,9 @@ TEST_F(THerdTableModelTest, SortingOrdersRowsAndKeepsEmptyCellsLast) {
     FModel.sort(TModel::NameColumn, Qt::AscendingOrder);
     EXPECT_EQ(Names(), (QStringList{"Vaca 1", "vaca 2", "Vaca 3", "Vaca 10"}));
     EXPECT_EQ(held.row(), 1);
-    FModel.sort(Column("ilLeche"), Qt::AscendingOrder);
+    FModel.sort(Column(inLeche), Qt::AscendingOrder);
     EXPECT_EQ(Names(), (QStringList{"Vaca 3", "Vaca 10", "Vaca 1", "vaca 2"}));
-    FModel.sort(Column("ilLeche"), Qt::DescendingOrder);
+    FModel.sort(Column(inLeche), Qt::DescendingOrder);
     EXPECT_EQ(Names(), (QStringList{"Vaca 1", "Vaca 3", "Vaca 10", "vaca 2"}));
     EXPECT_EQ(FModel.data(held).toString(), QStringLiteral("vaca 2"));
     FModel.sort(TModel::ResultColumn(HerdFirstResult), Qt::DescendingOrder);
@@ -276,7 +277,7 @@ TEST_F(THerdTableModelTest, ComparisonGivesDifferencesToTheReference) {
     EXPECT_EQ(Text(1, estimate).indexOf(u'+'), -1);
     EXPECT_TRUE(Text(0, protein).startsWith(u'-'));
     EXPECT_EQ(Text(0, protein).size() - Text(0, protein).indexOf(u',') - 1, 4);
-    EXPECT_TRUE(Edit(1, Column("ilPeso"), 400));
+    EXPECT_TRUE(Edit(1, Column(inPeso), 400));
     EXPECT_TRUE(Text(0, estimate).startsWith(u'+')) << Text(0, estimate).toStdString();
 
     FUndo.push(new TRemoveRowsCommand(FModel, {FModel.Rows()[1].Id}, QStringLiteral("Eliminar")));

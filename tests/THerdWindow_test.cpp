@@ -1,7 +1,7 @@
 #include "ui/herdwindow/THerdWindow.h"
 
 #include "environment.h"
-#include "exchange/HerdLimits.h"
+#include "exchange/herd/HerdLimits.h"
 #include "herd_csv_run.h"
 #include "herd_readback.h"
 #include "modal_answer.h"
@@ -43,8 +43,8 @@ namespace {
 
 using TModel = THerdTableModel;
 
-int Column(const char* widget) {
-    return TModel::InputColumn(InputIndex(widget));
+int Column(TInput input) {
+    return TModel::InputColumn(input);
 }
 
 // The lines of a text, each split at the separator; no cell may be quoted.
@@ -248,7 +248,7 @@ TEST_F(THerdWindowTest, OpensFromTheActionsMenuOnceAtASizeThatShowsTheInputs) {
     // Ten rows and the input columns, unless the screen is smaller than that.
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     THerdTableView* table = Table();
-    const int inputsEnd = table->columnViewportPosition(Column("sePF")) +
+    const int inputsEnd = table->columnViewportPosition(Column(inFreshenning)) +
                           table->columnWidth(TModel::InputColumn(AnimalInputCount - 1));
     if (herd->width() < screen.width() * 0.9) {
         EXPECT_LE(inputsEnd, table->viewport()->width());
@@ -256,7 +256,7 @@ TEST_F(THerdWindowTest, OpensFromTheActionsMenuOnceAtASizeThatShowsTheInputs) {
     if (herd->height() < screen.height() * 0.9) {
         EXPECT_GE(table->viewport()->height(), 10 * table->verticalHeader()->defaultSectionSize());
     }
-    EXPECT_GT(table->columnWidth(Column("rgTipo")),
+    EXPECT_GT(table->columnWidth(Column(inTipo)),
               table->fontMetrics().horizontalAdvance(QStringLiteral("Vaca en producción")));
 }
 
@@ -266,17 +266,17 @@ TEST_F(THerdWindowTest, EditedRowCalculatesAsVeskCalcDoes) {
     Open(Store("lote.csv", FourAnimals));
     ASSERT_EQ(Names(), (QStringList{"Alta", "Seca", "Vaquilla", "Mala"}));
     EXPECT_EQ(Herd()->windowTitle(), QStringLiteral("lote.csv[*] - Lote de animales"));
-    EXPECT_EQ(Cell(3, Column("ilPeso")), QStringLiteral("6OO"));
-    EXPECT_TRUE(Model()->index(3, Column("ilPeso")).data(TModel::FailedRole).toBool());
+    EXPECT_EQ(Cell(3, Column(inPeso)), QStringLiteral("6OO"));
+    EXPECT_TRUE(Model()->index(3, Column(inPeso)).data(TModel::FailedRole).toBool());
     EXPECT_EQ(Cell(3, TModel::ResultColumn(HerdColumns - 1)),
               QStringLiteral("Línea 5, columna Peso: «6OO» no es un número."));
 
     const int estimate = TModel::ResultColumn(HerdFirstResult);
     const QString before = Cell(1, estimate);
-    TypeInto(1, Column("ilPeso"), QStringLiteral("600"));
-    TypeInto(0, Column("ilCons"), QStringLiteral("21,5"));
-    EXPECT_EQ(Cell(1, Column("ilPeso")), QStringLiteral("600"));
-    EXPECT_EQ(Cell(0, Column("ilCons")), QStringLiteral("21,50"));
+    TypeInto(1, Column(inPeso), QStringLiteral("600"));
+    TypeInto(0, Column(inConsumo), QStringLiteral("21,5"));
+    EXPECT_EQ(Cell(1, Column(inPeso)), QStringLiteral("600"));
+    EXPECT_EQ(Cell(0, Column(inConsumo)), QStringLiteral("21,50"));
     EXPECT_NE(Cell(1, estimate), before);
     EXPECT_TRUE(Herd()->isWindowModified());
 
@@ -295,13 +295,13 @@ TEST_F(THerdWindowTest, EditedRowCalculatesAsVeskCalcDoes) {
 TEST_F(THerdWindowTest, SavedHerdReopensAsTheSameRows) {
     const std::string path = Store("lote.csv", FourAnimals);
     Open(path);
-    TypeInto(2, Column("ilPeso"), QStringLiteral("355"));
+    TypeInto(2, Column(inPeso), QStringLiteral("355"));
     const std::vector<QStringList> shown = Shown();
     Key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(Herd()->isWindowModified());
     const std::string text = FileContents(path);
     std::vector<QStringList> expected = Lines(FourAnimals, ';');
-    expected[3][Column("ilPeso")] = QStringLiteral("355");
+    expected[3][Column(inPeso)] = QStringLiteral("355");
     EXPECT_EQ(Lines(text, ';'), expected);
     EXPECT_EQ(text.find('\r'), std::string::npos);
 
@@ -320,7 +320,7 @@ TEST_F(THerdWindowTest, AddDuplicateDeleteUndoAndRedo) {
     HerdWindow();
     Key(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(Names(), QStringList{"Vaca A"});
-    EXPECT_EQ(Cell(0, Column("ilPeso")), QStringLiteral("520"));
+    EXPECT_EQ(Cell(0, Column(inPeso)), QStringLiteral("520"));
     EXPECT_EQ(Cell(0, TModel::ResultColumn(HerdFirstResult)), QString::fromStdString(Estimate()));
     Find<QLineEdit>("Modelo")->clear();
     Key(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
@@ -330,8 +330,8 @@ TEST_F(THerdWindowTest, AddDuplicateDeleteUndoAndRedo) {
     Click(0, TModel::NameColumn);
     Key(Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Names(), (QStringList{"Vaca A", "Vaca A (copia)", "Animal 2"}));
-    EXPECT_EQ(Cell(1, Column("ilPeso")), QStringLiteral("520"));
-    Click(2, Column("ilPeso"));
+    EXPECT_EQ(Cell(1, Column(inPeso)), QStringLiteral("520"));
+    Click(2, Column(inPeso));
     Key(Qt::Key_Delete);
     EXPECT_EQ(Names(), (QStringList{"Vaca A", "Vaca A (copia)"}));
 
@@ -355,7 +355,7 @@ TEST_F(THerdWindowTest, CompareTwoRowsAndSort) {
     const std::string path = Store("lote.csv", FourAnimals);
     Open(path);
     Click(2, TModel::NameColumn);
-    Click(0, Column("ilPeso"), Qt::ControlModifier);
+    Click(0, Column(inPeso), Qt::ControlModifier);
     EXPECT_EQ(In<QLabel>("lbSeleccion")->text(), QStringLiteral("2 filas seleccionadas"));
     Key(Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(Model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("Ref."));
@@ -376,10 +376,10 @@ TEST_F(THerdWindowTest, CompareTwoRowsAndSort) {
             header->viewport(), Qt::LeftButton, {},
             QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
     };
-    Table()->scrollTo(Model()->index(0, Column("ilPeso")));
-    clickHeader(Column("ilPeso"));
+    Table()->scrollTo(Model()->index(0, Column(inPeso)));
+    clickHeader(Column(inPeso));
     EXPECT_EQ(Names(), (QStringList{"Vaquilla", "Mala", "Alta", "Seca"}));
-    clickHeader(Column("ilPeso"));
+    clickHeader(Column(inPeso));
     EXPECT_EQ(Names(), (QStringList{"Seca", "Alta", "Mala", "Vaquilla"}));
     EXPECT_EQ(Model()->headerData(1, Qt::Vertical).toString(), QStringLiteral("Ref."));
     Key(Qt::Key_S, Qt::ControlModifier);
@@ -394,7 +394,7 @@ TEST_F(THerdWindowTest, CompareTwoRowsAndSort) {
 TEST_F(THerdWindowTest, UnsavedChangesAskBeforeClosing) {
     const std::string path = Store("lote.csv", FourAnimals);
     Open(path);
-    TypeInto(0, Column("ilPeso"), QStringLiteral("610"));
+    TypeInto(0, Column(inPeso), QStringLiteral("610"));
     {
         const TModalAnswer answer(QMessageBox::Cancel);
         Key(Qt::Key_W, Qt::ControlModifier);
@@ -405,7 +405,7 @@ TEST_F(THerdWindowTest, UnsavedChangesAskBeforeClosing) {
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     }
     ASSERT_NE(Herd(), nullptr);
-    EXPECT_EQ(Cell(0, Column("ilPeso")), QStringLiteral("610"));
+    EXPECT_EQ(Cell(0, Column(inPeso)), QStringLiteral("610"));
     {
         const TModalAnswer answer(QMessageBox::Cancel);
         FWindow->close();
@@ -422,7 +422,7 @@ TEST_F(THerdWindowTest, UnsavedChangesAskBeforeClosing) {
     EXPECT_NE(FileContents(path).find("Alta;0;19,5;610;"), std::string::npos);
 
     Open(path);
-    TypeInto(0, Column("ilPeso"), QStringLiteral("620"));
+    TypeInto(0, Column(inPeso), QStringLiteral("620"));
     {
         const TModalAnswer answer(QMessageBox::Discard);
         FWindow->close();
@@ -439,7 +439,7 @@ TEST_F(THerdWindowTest, UnsavedChangesAskBeforeClosing) {
 TEST_F(THerdWindowTest, FailingSaveKeepsTheOldFileAndTheChanges) {
     const std::string path = Store("lote.csv", FourAnimals);
     Open(path);
-    TypeInto(1, Column("ilPeso"), QStringLiteral("640"));
+    TypeInto(1, Column(inPeso), QStringLiteral("640"));
     std::vector<TModalAnswer::TBox> boxes;
     {
         rlimit before{};
@@ -464,7 +464,7 @@ TEST_F(THerdWindowTest, FailingSaveKeepsTheOldFileAndTheChanges) {
     EXPECT_EQ(FileContents(path), FourAnimals);
     EXPECT_EQ(FTables.Entries(), 1);
     EXPECT_TRUE(Herd()->isWindowModified());
-    EXPECT_EQ(Cell(1, Column("ilPeso")), QStringLiteral("640"));
+    EXPECT_EQ(Cell(1, Column(inPeso)), QStringLiteral("640"));
 }
 #endif
 
@@ -490,7 +490,7 @@ TEST_F(THerdWindowTest, FileThatIsNoHerdLeavesTheWindowAsItWas) {
 // file does, without a calculation, and brings the main window to the front.
 TEST_F(THerdWindowTest, BringToModelFillsTheMainWindowsInputs) {
     Open(Store("lote.csv", FourAnimals));
-    Click(1, Column("ilCons"));
+    Click(1, Column(inConsumo));
     Key(Qt::Key_Return);
     EXPECT_EQ(Find<TRadioGroup>("rgTipo")->ItemIndex(), 1);
     EXPECT_EQ(Text("ilPeso"), "700");

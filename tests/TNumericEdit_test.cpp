@@ -93,31 +93,31 @@ void PrintTo(const TKeyCase& c, std::ostream* os) {
 }
 
 const TKeyCase KeyCases[] = {
-    {"DigitsReplaceSelection", InputNamed("ilCons").Limits, 10, '.', "*12.5", "12.5", 12.5L, 4},
-    {"PeriodBecomesRegionalSeparator", InputNamed("ilCons").Limits, 10, ',', "*1.5", "1,5", 1.5L,
+    {"DigitsReplaceSelection", AnimalInputs[inConsumo].Limits, 10, '.', "*12.5", "12.5", 12.5L, 4},
+    {"PeriodBecomesRegionalSeparator", AnimalInputs[inConsumo].Limits, 10, ',', "*1.5", "1,5", 1.5L,
      3},
-    {"RegionalSeparatorTyped", InputNamed("ilCons").Limits, 10, ',', "*1,5", "1,5", 1.5L, 3},
-    {"PeriodRefusedUnderComma", InputNamed("ilCons").Limits, 10, ',', "*1,5.", "1,5", 1.5L, 3},
-    {"SecondSeparatorRefused", InputNamed("ilCons").Limits, 10, '.', "*1.5.", "1.5", 1.5L, 3},
-    {"LetterRefused", InputNamed("ilCons").Limits, 10, '.', "*x", "10.00", 10, 0},
-    {"ExponentAcceptedOnce", InputNamed("ilCons").Limits, 10, '.', "*1e2E", "1e2", 100, 3},
-    {"IntegerRefusesSeparatorAndExponent", InputNamed("ilPeso").Limits, 450, '.', "*5.e0", "50", 50,
+    {"RegionalSeparatorTyped", AnimalInputs[inConsumo].Limits, 10, ',', "*1,5", "1,5", 1.5L, 3},
+    {"PeriodRefusedUnderComma", AnimalInputs[inConsumo].Limits, 10, ',', "*1,5.", "1,5", 1.5L, 3},
+    {"SecondSeparatorRefused", AnimalInputs[inConsumo].Limits, 10, '.', "*1.5.", "1.5", 1.5L, 3},
+    {"LetterRefused", AnimalInputs[inConsumo].Limits, 10, '.', "*x", "10.00", 10, 0},
+    {"ExponentAcceptedOnce", AnimalInputs[inConsumo].Limits, 10, '.', "*1e2E", "1e2", 100, 3},
+    {"IntegerRefusesSeparatorAndExponent", AnimalInputs[inPeso].Limits, 450, '.', "*5.e0", "50", 50,
      2},
-    {"SignsAccepted", InputNamed("ilTemp").Limits, 0, '.', "*-5", "-5", -5, 2},
-    {"EmptyReadsMinimum", InputNamed("ilTemp").Limits, 0, '.', "*<", "", -40, 1},
-    {"LoneSignReadsMinimum", InputNamed("ilSem").Limits, 10, '.', "*-", "-", 1, 1},
-    {"ReadingDoesNotClamp", InputNamed("ilLeche").Limits, 10, '.', "*600", "600", 600, 3},
-    {"FocusLossClampsAndFormats", InputNamed("ilLeche").Limits, 10, '.', "*600|", "45.00", 45, 4},
-    {"FocusLossFormats", InputNamed("ilCons").Limits, 10, '.', "*7|", "7.00", 7, 2},
-    {"FocusLossOnFormattedTextFiresNothing", InputNamed("ilCons").Limits, 10, '.', "|", "10.00", 10,
-     0},
-    {"FocusLossOnEmptyIntegerWritesMinimum", InputNamed("ilSem").Limits, 10, '.', "*<|", "1", 1, 2},
-    {"UpSteps", InputNamed("ilCons").Limits, 10, '.', "^", "10.50", 10.5L, 1},
-    {"DownSteps", InputNamed("ilADG").Limits, 0.1L, '.', "_", "0.05", 0.05L, 1},
-    {"StepFromTypedValueClamps", InputNamed("ilLeche").Limits, 10, '.', "*600^", "45.00", 45, 4},
-    {"DownAtMinimumFiresNothing", InputNamed("ilSem").Limits, 1, '.', "_", "1", 1, 0},
-    {"IntegerStepsFromTypedValue", InputNamed("ilSem").Limits, 10, '.', "*7^^", "9", 9, 3},
-    {"StepFromEmptyStartsAtMinimum", InputNamed("ilPeso").Limits, 450, '.', "*<^", "110", 110, 2},
+    {"SignsAccepted", AnimalInputs[inTemperatura].Limits, 0, '.', "*-5", "-5", -5, 2},
+    {"EmptyReadsMinimum", AnimalInputs[inTemperatura].Limits, 0, '.', "*<", "", -40, 1},
+    {"LoneSignReadsMinimum", AnimalInputs[inDIM].Limits, 10, '.', "*-", "-", 1, 1},
+    {"ReadingDoesNotClamp", AnimalInputs[inLeche].Limits, 10, '.', "*600", "600", 600, 3},
+    {"FocusLossClampsAndFormats", AnimalInputs[inLeche].Limits, 10, '.', "*600|", "45.00", 45, 4},
+    {"FocusLossFormats", AnimalInputs[inConsumo].Limits, 10, '.', "*7|", "7.00", 7, 2},
+    {"FocusLossOnFormattedTextFiresNothing", AnimalInputs[inConsumo].Limits, 10, '.', "|", "10.00",
+     10, 0},
+    {"FocusLossOnEmptyIntegerWritesMinimum", AnimalInputs[inDIM].Limits, 10, '.', "*<|", "1", 1, 2},
+    {"UpSteps", AnimalInputs[inConsumo].Limits, 10, '.', "^", "10.50", 10.5L, 1},
+    {"DownSteps", AnimalInputs[inADG].Limits, 0.1L, '.', "_", "0.05", 0.05L, 1},
+    {"StepFromTypedValueClamps", AnimalInputs[inLeche].Limits, 10, '.', "*600^", "45.00", 45, 4},
+    {"DownAtMinimumFiresNothing", AnimalInputs[inDIM].Limits, 1, '.', "_", "1", 1, 0},
+    {"IntegerStepsFromTypedValue", AnimalInputs[inDIM].Limits, 10, '.', "*7^^", "9", 9, 3},
+    {"StepFromEmptyStartsAtMinimum", AnimalInputs[inPeso].Limits, 450, '.', "*<^", "110", 110, 2},
 };
 
 class TNumericEditKeys : public TNumericEditTest, public testing::WithParamInterface<TKeyCase> {};
@@ -149,13 +149,13 @@ void PrintTo(const TPasteCase& c, std::ostream* os) {
 }
 
 const TPasteCase PasteCases[] = {
-    {"NumberReplacesSelection", InputNamed("ilCons").Limits, 10, "*", "12.5", "12.5", 1},
-    {"NumberInsertedAtCursor", InputNamed("ilCons").Limits, 10, "*1", "5e1", "15e1", 2},
-    {"TextRefusedWritesValueBack", InputNamed("ilLeche").Limits, 10, "*600", "abc", "45.00", 4},
-    {"TextRefusedOnFormattedTextFiresNothing", InputNamed("ilCons").Limits, 10, "*", "abc", "10.00",
-     0},
-    {"EmptyOverSelectionRefused", InputNamed("ilCons").Limits, 10, "*", "", "10.00", 0},
-    {"RealIntoIntegerKept", InputNamed("ilPeso").Limits, 450, "*", "1.5", "1.5", 1},
+    {"NumberReplacesSelection", AnimalInputs[inConsumo].Limits, 10, "*", "12.5", "12.5", 1},
+    {"NumberInsertedAtCursor", AnimalInputs[inConsumo].Limits, 10, "*1", "5e1", "15e1", 2},
+    {"TextRefusedWritesValueBack", AnimalInputs[inLeche].Limits, 10, "*600", "abc", "45.00", 4},
+    {"TextRefusedOnFormattedTextFiresNothing", AnimalInputs[inConsumo].Limits, 10, "*", "abc",
+     "10.00", 0},
+    {"EmptyOverSelectionRefused", AnimalInputs[inConsumo].Limits, 10, "*", "", "10.00", 0},
+    {"RealIntoIntegerKept", AnimalInputs[inPeso].Limits, 450, "*", "1.5", "1.5", 1},
 };
 
 class TNumericEditPaste : public TNumericEditTest,
@@ -188,14 +188,14 @@ void PrintTo(const TWriteCase& c, std::ostream* os) {
 }
 
 const TWriteCase WriteCases[] = {
-    {"RealInFixedNotation", InputNamed("ilCons").Limits, 10, 7.5L, "7.50", 1},
-    {"RealHalvesAwayFromZero", InputNamed("ilCons").Limits, 10, 0.125L, "0.13", 1},
-    {"ClampedToMaximum", InputNamed("ilLeche").Limits, 10, 600, "45.00", 1},
-    {"ClampedToMinimum", InputNamed("ilTemp").Limits, 0, -41, "-40.00", 1},
-    {"IntegerHalfToEvenBelow", InputNamed("sePF").Limits, 0, 2.5L, "2", 1},
-    {"IntegerHalfToEvenAbove", InputNamed("sePF").Limits, 0, 3.5L, "4", 1},
-    {"SameTextFiresNothing", InputNamed("ilCons").Limits, 10, 10.001L, "10.00", 0},
-    {"ClampedToSameTextFiresNothing", InputNamed("ilSem").Limits, 52, 60, "52", 0},
+    {"RealInFixedNotation", AnimalInputs[inConsumo].Limits, 10, 7.5L, "7.50", 1},
+    {"RealHalvesAwayFromZero", AnimalInputs[inConsumo].Limits, 10, 0.125L, "0.13", 1},
+    {"ClampedToMaximum", AnimalInputs[inLeche].Limits, 10, 600, "45.00", 1},
+    {"ClampedToMinimum", AnimalInputs[inTemperatura].Limits, 0, -41, "-40.00", 1},
+    {"IntegerHalfToEvenBelow", AnimalInputs[inFreshenning].Limits, 0, 2.5L, "2", 1},
+    {"IntegerHalfToEvenAbove", AnimalInputs[inFreshenning].Limits, 0, 3.5L, "4", 1},
+    {"SameTextFiresNothing", AnimalInputs[inConsumo].Limits, 10, 10.001L, "10.00", 0},
+    {"ClampedToSameTextFiresNothing", AnimalInputs[inDIM].Limits, 52, 60, "52", 0},
 };
 
 class TNumericEditWrite : public TNumericEditTest,
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, TNumericEditWrite, testing::ValuesIn(WriteCases)
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TNumericEditTest, ButtonsStep) {
-    Create(InputNamed("ilCons").Limits, 10);
+    Create(AnimalInputs[inConsumo].Limits, 10);
     QStyleOptionSpinBox option;
     option.initFrom(FEdit);
     option.subControls = QStyle::SC_All;
@@ -232,7 +232,7 @@ TEST_F(TNumericEditTest, ButtonsStep) {
 
 // The paste of the input's context menu, in any language, follows the rule of Ctrl+V.
 TEST_F(TNumericEditTest, ContextMenuPasteMustGiveANumber) {
-    Create(InputNamed("ilCons").Limits, 10);
+    Create(AnimalInputs[inConsumo].Limits, 10);
     Play("*");
     QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
     int pastes = 0;
@@ -256,7 +256,7 @@ TEST_F(TNumericEditTest, ContextMenuPasteMustGiveANumber) {
 
 // Held with Alt, even the keys that form a number are commands that type nothing.
 TEST_F(TNumericEditTest, AltChordsTypeNothing) {
-    Create(InputNamed("ilCons").Limits, 10);
+    Create(AnimalInputs[inConsumo].Limits, 10);
     Play("*");
     for (const Qt::Key key : {Qt::Key_P, Qt::Key_E, Qt::Key_5, Qt::Key_Minus, Qt::Key_Period}) {
         QTest::keyClick(FEdit, key, Qt::AltModifier);
@@ -268,7 +268,7 @@ TEST_F(TNumericEditTest, AltChordsTypeNothing) {
 }
 
 TEST_F(TNumericEditTest, IntegerReadingTruncatesAndRefusesBeyond32Bits) {
-    Create(InputNamed("ilSem").Limits, 10);
+    Create(AnimalInputs[inDIM].Limits, 10);
     Play("*-7");
     EXPECT_EQ(FEdit->AsInteger(), -7);
     Play("*99999999999");

@@ -1,4 +1,4 @@
-#include "exchange/TextDecoder.h"
+#include "exchange/sheets/TextDecoder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // of an animal's intake chart, or the limits table of a herd.
 
 #include "exchange/CurveCsv.h"
-#include "exchange/HerdCsvOutput.h"
-#include "exchange/HerdLimits.h"
-#include "exchange/HerdPipeline.h"
-#include "exchange/HerdTable.h"
-#include "exchange/HerdWorkbook.h"
 #include "exchange/ModelFile.h"
+#include "exchange/herd/HerdCsvOutput.h"
+#include "exchange/herd/HerdLimits.h"
+#include "exchange/herd/HerdPipeline.h"
+#include "exchange/herd/HerdTable.h"
+#include "exchange/herd/HerdWorkbook.h"
 #include "model/AnimalInputs.h"
 #include "model/InputRoundTrip.h"
 #include "model/IntakeCurve.h"

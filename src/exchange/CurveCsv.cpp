@@ -1,7 +1,7 @@
 #include "exchange/CurveCsv.h"
 
-#include "exchange/Csv.h"
-#include "exchange/HerdTable.h"
+#include "exchange/herd/HerdTable.h"
+#include "exchange/sheets/Csv.h"
 #include "model/IntakeCurve.h"
 #include "model/UVesk.h"
 #include "platform/number_text.h"

@@ -123,7 +123,7 @@ void LoadKey(const TProfile& file, const TAnimalInput& key, TVeskDairy& model,
 // The order of loading matters to a real beyond single precision: the keys before it stay stored.
 void LoadModel(const std::string& fileName, TVeskDairy& model, char decimalSeparator) {
     const TProfile file = TProfile::Load(fileName);
-    const TAnimalInput& offered = InputNamed("ilCons");
+    const TAnimalInput& offered = AnimalInputs[inConsumo];
     for (const TAnimalInput& key : AnimalInputs)
         if (&key != &offered)
             LoadKey(file, key, model, decimalSeparator);

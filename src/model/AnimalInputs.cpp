@@ -2,23 +2,7 @@
 
 #include "model/Extended.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <string>
 #include <type_traits>
-
-std::size_t InputIndex(std::string_view widgetName) {
-    const auto found = std::find_if(
-        AnimalInputs.begin(), AnimalInputs.end(),
-        [widgetName](const TAnimalInput& input) { return input.WidgetName == widgetName; });
-    if (found == AnimalInputs.end())
-        throw std::out_of_range("No input is edited by " + std::string(widgetName));
-    return static_cast<std::size_t>(found - AnimalInputs.begin());
-}
-
-const TAnimalInput& InputNamed(std::string_view widgetName) {
-    return AnimalInputs[InputIndex(widgetName)];
-}
 
 bool IsWhole(const TAnimalInput& input) {
     return !std::holds_alternative<float TVeskDairy::*>(input.Field);

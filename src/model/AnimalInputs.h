@@ -3,6 +3,7 @@
 #include "model/NumericRules.h"
 #include "model/UVesk.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,9 +28,29 @@ constexpr bool HasState(TStates states, int tipo) {
 // inputs 32 bits, the reals single precision.
 using TInputField = std::variant<uint8_t TVeskDairy::*, int32_t TVeskDairy::*, float TVeskDairy::*>;
 
-// One input of an animal, as every part of the program meets it: the key of model files and herd
-// tables, the model field, the values it starts with, the widget of the animal page that edits it
-// and the states that use it.
+// The inputs of an animal, named in code by their place in AnimalInputs: the order in which model
+// files write their keys.
+enum TInput : std::size_t {
+    inTipo,
+    inConsumo,
+    inPeso,
+    inLactacion,
+    inLeche,
+    inGrasa,
+    inProteina,
+    inDIM,
+    inTemperatura,
+    inGDP,
+    inADG,
+    inFreshenning,
+    inCondicionCorporal,
+    inPesoAdulto,
+    InputCount
+};
+
+// One input of an animal, as the model, its files and herd tables meet it: the key of model
+// files and herd tables, the model field, the values it starts with, its limits and the states
+// that use it. How the window shows it lives with the window.
 struct TAnimalInput {
     std::string_view Key;
     TInputField Field;
@@ -41,13 +62,6 @@ struct TAnimalInput {
     TNumericSpec Limits;
     // A choice's items, in the order of the values they stand for; empty for a number.
     std::span<const std::string_view> Items;
-    // The caption of the widget's label (its group's caption for a choice), access letter marked
-    // with "&", and the unit shown beside it.
-    std::string_view Caption;
-    std::string_view Unit;
-    // The caption shortened to one or two words, for a column that holds the input.
-    std::string_view ShortCaption;
-    std::string_view WidgetName;
     // The states whose reading of the animal page copies the input into the model: a state that
     // does not read it keeps the model's value.
     TStates ReadFor;
@@ -60,31 +74,16 @@ inline constexpr std::array<std::string_view, 3> TipoItems{"Vaca en producción"
 inline constexpr std::array<std::string_view, 3> LactacionItems{"Primera lactación",
                                                                 "Segunda lactación", "De 3 a más"};
 
-// The inputs of an animal in the order in which model files write their keys: the twelve of
-// Vesk's own estimate, then the two that only the NASEM 2021 intake reads.
-inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
-    {"Tipo",
-     &TVeskDairy::Tipo,
-     0,
-     0,
-     {},
-     TipoItems,
-     "Estado productivo",
-     "",
-     "Estado",
-     "rgTipo",
-     ForEveryState,
-     ForEveryState},
+// The inputs of an animal, in the order of TInput: the twelve of Vesk's own estimate, then the
+// two that only the NASEM 2021 intake reads.
+inline constexpr std::array<TAnimalInput, InputCount> AnimalInputs{{
+    {"Tipo", &TVeskDairy::Tipo, 0, 0, {}, TipoItems, ForEveryState, ForEveryState},
     {"Consumo",
      &TVeskDairy::Consumo,
      10,
      10,
      {TValueType::vtFloat, 0, 45, 0.5L, 2},
      {},
-     "&Consumo ofrecido, Kgs",
-     "",
-     "Consumo",
-     "ilCons",
      ForEveryState,
      ForEveryState},
     {"Peso",
@@ -93,10 +92,6 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      450,
      {TValueType::vtInteger, 100, 700, 10, 0},
      {},
-     "&Peso de la vaca:",
-     "Kgs.",
-     "Peso",
-     "ilPeso",
      ForEveryState,
      ForEveryState},
     {"Lactacion",
@@ -105,10 +100,6 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      1,
      {},
      LactacionItems,
-     "Número de &Lactación",
-     "",
-     "Lactación",
-     "rgLact",
      ForEveryState,
      ForProduccion | ForSeca},
     {"Leche",
@@ -117,10 +108,6 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      15,
      {TValueType::vtFloat, 0, 45, 0.5L, 2},
      {},
-     "Producción diaria de &leche",
-     "Kg.",
-     "Leche",
-     "ilLeche",
      ForProduccion,
      ForProduccion},
     {"Grasa",
@@ -129,10 +116,6 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      3.5f,
      {TValueType::vtFloat, 0, 5, 0.5L, 2},
      {},
-     "Porcentaje de &grasa en la leche:",
-     "%",
-     "Grasa",
-     "ilGrasa",
      ForProduccion,
      ForProduccion},
     {"Proteina",
@@ -141,10 +124,6 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      3.2f,
      {TValueType::vtFloat, 0, 20, 0.5L, 2},
      {},
-     "Porcentaje de &proteina en la leche:",
-     "%",
-     "Proteína",
-     "ilProt",
      ForProduccion,
      ForProduccion},
     {"DIM",
@@ -153,10 +132,6 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      60,
      {TValueType::vtInteger, 1, 52, 1, 0},
      {},
-     "&Días de lactación",
-     "",
-     "DIM",
-     "ilSem",
      ForProduccion,
      ForProduccion},
     {"Temperatura",
@@ -165,10 +140,6 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      20,
      {TValueType::vtFloat, -40, 40, 1, 2},
      {},
-     "Temperatura del medio ambiente",
-     "°C",
-     "Temperatura",
-     "ilTemp",
      ForProduccion,
      ForProduccion},
     {"GDP",
@@ -177,10 +148,6 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      0,
      {TValueType::vtFloat, 0, 100, 0.05L, 2},
      {},
-     "Ganancia de peso deseada",
-     "Kg./día",
-     "GDP",
-     "ilGDP",
      ForEveryState,
      ForProduccion | ForSeca},
     {"ADG",
@@ -189,10 +156,6 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      0,
      {TValueType::vtFloat, 0, 10, 0.05L, 2},
      {},
-     "Ganancia diaria promedio",
-     "Kg/día.",
-     "ADG",
-     "ilADG",
      ForSeca | ForVaquilla,
      ForVaquilla},
     {"Freshenning",
@@ -201,10 +164,6 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      0,
      {TValueType::vtInteger, 0, 300, 1, 0},
      {},
-     "Días para el parto",
-     "días",
-     "Días al parto",
-     "sePF",
      ForSeca | ForVaquilla,
      ForSeca},
     {"CondicionCorporal",
@@ -213,10 +172,6 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      3,
      {TValueType::vtFloat, 1, 5, 0.25L, 2},
      {},
-     "Condición corporal",
-     "",
-     "Condición corporal",
-     "ilCondicionCorporal",
      ForProduccion,
      ForProduccion},
     {"PesoAdulto",
@@ -225,20 +180,14 @@ inline constexpr std::array<TAnimalInput, 14> AnimalInputs{{
      700,
      {TValueType::vtInteger, 300, 1000, 10, 0},
      {},
-     "Peso adulto",
-     "Kgs.",
-     "Peso adulto",
-     "ilPesoAdulto",
      ForVaquilla,
      ForVaquilla},
 }};
 
 inline constexpr std::size_t AnimalInputCount = AnimalInputs.size();
-
-// The input whose widget is named widgetName; std::out_of_range when there is none.
-const TAnimalInput& InputNamed(std::string_view widgetName);
-// The position of that input in AnimalInputs.
-std::size_t InputIndex(std::string_view widgetName);
+// Every value of TInput has its entry.
+static_assert(std::none_of(AnimalInputs.begin(), AnimalInputs.end(),
+                           [](const TAnimalInput& input) { return input.Key.empty(); }));
 
 // A choice (radio group) rather than a number.
 constexpr bool IsChoice(const TAnimalInput& input) {

@@ -8,18 +8,15 @@ namespace {
 
 // The window reads the state, the weight, the lactation and the offered intake first, then the
 // other inputs in their order; which of those it reads depends on the state just read.
-constexpr std::array<std::string_view, 4> ReadFirst{"rgTipo", "ilPeso", "rgLact", "ilCons"};
+constexpr std::array<TInput, 4> ReadFirst{inTipo, inPeso, inLactacion, inConsumo};
 
 constexpr std::array<std::size_t, AnimalInputCount> ReadingOrder() {
     std::array<std::size_t, AnimalInputCount> order{};
     std::size_t next = 0;
-    for (std::string_view name : ReadFirst)
-        for (std::size_t i = 0; i < AnimalInputCount; ++i)
-            if (AnimalInputs[i].WidgetName == name)
-                order[next++] = i;
+    for (const TInput input : ReadFirst)
+        order[next++] = input;
     for (std::size_t i = 0; i < AnimalInputCount; ++i)
-        if (std::find(ReadFirst.begin(), ReadFirst.end(), AnimalInputs[i].WidgetName) ==
-            ReadFirst.end())
+        if (std::find(ReadFirst.begin(), ReadFirst.end(), i) == ReadFirst.end())
             order[next++] = i;
     return order;
 }

@@ -11,9 +11,9 @@ namespace {
 // Lactation day by day, so that the weekly steps of Vesk's early-lactation factor show; the last
 // two months before calving day by day; the heifer's growth by the weight input's own step.
 constexpr std::array<TCurveAxis, 3> Axes{{
-    {"Días de lactación", "ilSem", 1, 305, 1},
-    {"Días para el parto", "sePF", 60, 0, -1},
-    {"Peso vivo (kg)", "ilPeso", 100, 700, 10},
+    {"Días de lactación", inDIM, 1, 305, 1},
+    {"Días para el parto", inFreshenning, 60, 0, -1},
+    {"Peso vivo (kg)", inPeso, 100, 700, 10},
 }};
 
 // Both intakes of model, which the estimates write into.
@@ -41,7 +41,7 @@ std::optional<TIntakeCurve> IntakeCurve(const TVeskDairy& model) {
     const TCurveAxis* axis = CurveAxis(model.Tipo);
     if (!axis)
         return std::nullopt;
-    const TAnimalInput& input = InputNamed(axis->Input);
+    const TAnimalInput& input = AnimalInputs[axis->Input];
     TIntakeCurve curve;
     curve.Axis = axis;
     TVeskDairy animal = model;

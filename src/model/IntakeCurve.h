@@ -1,17 +1,17 @@
 #pragma once
 
+#include "model/AnimalInputs.h"
+
 #include <optional>
 #include <string_view>
 #include <vector>
 
-class TVeskDairy;
-
-// The horizontal axis of a state's intake chart: the input it varies (named by its widget, as
-// AnimalInputs names it) and the values it takes, From to To by Step; a negative step runs down.
+// The horizontal axis of a state's intake chart: the input it varies and the values it takes,
+// From to To by Step; a negative step runs down.
 struct TCurveAxis {
     // The axis title, with its unit where the title does not say it.
     std::string_view Title;
-    std::string_view Input;
+    TInput Input;
     int From;
     int To;
     int Step;

@@ -3,7 +3,7 @@
 #include "fuzz_support.h"
 #include "model_checks.h"
 
-#include "exchange/HerdTable.h"
+#include "exchange/herd/HerdTable.h"
 #include "platform/utf8_text.h"
 
 #include <string>

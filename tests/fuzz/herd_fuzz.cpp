@@ -7,12 +7,12 @@
 #include "fuzz_support.h"
 #include "model_checks.h"
 
-#include "exchange/Csv.h"
-#include "exchange/HerdCsv.h"
-#include "exchange/HerdLimits.h"
-#include "exchange/HerdRowCsv.h"
-#include "exchange/HerdRowReader.h"
-#include "exchange/HerdTable.h"
+#include "exchange/herd/HerdCsv.h"
+#include "exchange/herd/HerdLimits.h"
+#include "exchange/herd/HerdRowCsv.h"
+#include "exchange/herd/HerdRowReader.h"
+#include "exchange/herd/HerdTable.h"
+#include "exchange/sheets/Csv.h"
 
 #include <cstring>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/HerdRow.h"
+#include "exchange/herd/HerdRow.h"
 
 #include <QUndoCommand>
 

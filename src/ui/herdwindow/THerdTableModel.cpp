@@ -7,6 +7,7 @@
 #include "platform/number_text.h"
 #include "platform/regional.h"
 #include "ui/herdwindow/TEditCellCommand.h"
+#include "ui/widgets/InputLabels.h"
 
 #include <QCollator>
 #include <QColor>
@@ -28,9 +29,6 @@ constexpr std::size_t MostRuns = 64;
 
 const QColor Red(255, 0, 0);
 const QColor FailedBackground(255, 205, 205);
-
-const std::size_t StateInput = InputIndex("rgTipo");
-const std::size_t OfferedInput = InputIndex("ilCons");
 
 char Separator() {
     return Regional().DecimalSeparator;
@@ -57,7 +55,7 @@ QString WidgetText(std::size_t input, double value) {
 
 // The state whose formulas calculate the row, as the window's state selector takes it.
 int RowState(const THerdRow& row) {
-    return THerdTableModel::ChoiceIndex(StateInput, row.Values[StateInput]);
+    return THerdTableModel::ChoiceIndex(inTipo, row.Values[inTipo]);
 }
 
 bool Used(const THerdRow& row, std::size_t input) {
@@ -103,7 +101,7 @@ int THerdTableModel::ChoiceIndex(std::size_t input, double value) {
 QString THerdTableModel::ChoiceText(std::size_t input, int index) {
     if (index < 0)
         return {};
-    if (input == StateInput)
+    if (input == inTipo)
         return Text(StateName(static_cast<std::uint8_t>(index)));
     return Text(AnimalInputs[input].Items[static_cast<std::size_t>(index)]);
 }
@@ -193,7 +191,7 @@ QVariant THerdTableModel::InputData(const THerdRow& row, std::size_t input, int 
                 .arg(WidgetText(input, AcceptedInputValue(key, row.Values[input], Separator())));
         return {};
     case Qt::ForegroundRole:
-        if (input == OfferedInput && used && row.OutsideBand)
+        if (input == inConsumo && used && row.OutsideBand)
             return Red;
         return {};
     case Qt::BackgroundRole:
@@ -293,15 +291,15 @@ QVariant THerdTableModel::headerData(int section, Qt::Orientation orientation, i
     if (section < 0 || section >= ColumnCount)
         return {};
     if (const auto input = ColumnInput(section)) {
-        const TAnimalInput& key = AnimalInputs[*input];
+        const TInputLabel& label = InputLabels[*input];
         if (role == Qt::DisplayRole)
-            return Text(key.ShortCaption);
+            return Text(label.ShortCaption);
         if (role == Qt::ToolTipRole) {
-            QString caption = Text(key.Caption).remove(u'&');
+            QString caption = Text(label.Caption).remove(u'&');
             if (caption.endsWith(u':'))
                 caption.chop(1);
-            return key.Unit.empty() ? caption
-                                    : QStringLiteral("%1 (%2)").arg(caption, Text(key.Unit));
+            return label.Unit.empty() ? caption
+                                      : QStringLiteral("%1 (%2)").arg(caption, Text(label.Unit));
         }
         return {};
     }
@@ -336,7 +334,7 @@ bool THerdTableModel::setData(const QModelIndex& index, const QVariant& value, i
         if (accepted == before.Values[*input] && !InputFails(before, *input))
             return false;
         SetRowInput(after, *input, accepted);
-        text = QStringLiteral("Editar %1").arg(Text(AnimalInputs[*input].ShortCaption));
+        text = QStringLiteral("Editar %1").arg(Text(InputLabels[*input].ShortCaption));
     } else {
         std::string name = value.toString().toStdString();
         if (name == before.Name && !before.Texts.Find(THerdRowTexts::TKind::NameFailure, 0))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exchange/HerdLimits.h"
-#include "exchange/HerdRow.h"
-#include "exchange/HerdTextPool.h"
+#include "exchange/herd/HerdLimits.h"
+#include "exchange/herd/HerdRow.h"
+#include "exchange/herd/HerdTextPool.h"
 #include "model/AnimalInputs.h"
 
 #include <QAbstractTableModel>

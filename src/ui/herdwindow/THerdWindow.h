@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exchange/HerdLimits.h"
-#include "exchange/HerdRow.h"
+#include "exchange/herd/HerdLimits.h"
+#include "exchange/herd/HerdRow.h"
 #include "ui/widgets/SheetOpener.h"
 
 #include <QMainWindow>

@@ -8,6 +8,7 @@
 #include "ui/mainwindow/TInputWidgets.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/InputLabels.h"
 #include "ui/widgets/TNumericEdit.h"
 #include "ui/widgets/TRadioGroup.h"
 
@@ -79,40 +80,37 @@ TAnimalPage::TAnimalPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* pare
     ConnectInputs();
 }
 
-TNumericEdit* TAnimalPage::AddInput(QWidget* parent, const char* name, QPoint at,
-                                    long double initial) {
-    TNumericEdit* input = FInputs.CreateNumber(name, parent);
-    input->move(at);
-    input->SetValue(initial);
-    return input;
+TNumericEdit* TAnimalPage::AddInput(QWidget* parent, TInput input, QPoint at, long double initial) {
+    TNumericEdit* edit = FInputs.CreateNumber(input, parent);
+    edit->move(at);
+    edit->SetValue(initial);
+    return edit;
 }
 
-TNumericEdit* TAnimalPage::AddRow(QGroupBox* group, int labelWidth, int inputX, int y,
-                                  const char* name, long double initial) {
-    const TAnimalInput& described = InputNamed(name);
-    AddLabel(group, Caption(described.Caption), QRect(8, y - 6, labelWidth, 36));
-    if (!described.Unit.empty())
-        AddLabel(group, Caption(described.Unit), QRect(inputX + InputWidth + 4, y, 44, 24));
-    return AddInput(group, name, QPoint(inputX, y), initial);
+TNumericEdit* TAnimalPage::AddRow(QGroupBox* group, int labelWidth, int inputX, int y, TInput input,
+                                  long double initial) {
+    const TInputLabel& label = InputLabels[input];
+    AddLabel(group, Caption(label.Caption), QRect(8, y - 6, labelWidth, 36));
+    if (!label.Unit.empty())
+        AddLabel(group, Caption(label.Unit), QRect(inputX + InputWidth + 4, y, 44, 24));
+    return AddInput(group, input, QPoint(inputX, y), initial);
 }
 
-TRadioGroup* TAnimalPage::AddChoice(const char* name, int columns, const QRect& geometry) {
-    const TAnimalInput& described = InputNamed(name);
+TRadioGroup* TAnimalPage::AddChoice(TInput input, int columns, const QRect& geometry) {
     QStringList items;
-    for (const std::string_view item : described.Items)
+    for (const std::string_view item : AnimalInputs[input].Items)
         items.append(Caption(item));
-    auto* group = new TRadioGroup(Caption(described.Caption), items, columns, this);
-    group->setObjectName(QLatin1String(name));
+    auto* group = new TRadioGroup(Caption(InputLabels[input].Caption), items, columns, this);
     group->setGeometry(geometry);
-    FInputs.Add(group);
+    FInputs.Add(input, group);
     return group;
 }
 
 void TAnimalPage::CreateStateAndWeight() {
-    AddChoice("rgTipo", 3, QRect(8, 8, 593, 41));
-    const TAnimalInput& weight = InputNamed("ilPeso");
+    AddChoice(inTipo, 3, QRect(8, 8, 593, 41));
+    const TInputLabel& weight = InputLabels[inPeso];
     AddLabel(this, Caption(weight.Caption), QRect(16, 78, 180, 16));
-    AddInput(this, "ilPeso", QPoint(200, 72), 350);
+    AddInput(this, inPeso, QPoint(200, 72), 350);
     AddLabel(this, Caption(weight.Unit), QRect(294, 72, 40, 24));
 }
 
@@ -128,10 +126,9 @@ void TAnimalPage::CreateIntakeGroup() {
     QPalette estimate = ilEst->palette();
     estimate.setColor(QPalette::WindowText, estimate.color(QPalette::Highlight));
     ilEst->setPalette(estimate);
-    const TAnimalInput& described = InputNamed("ilCons");
-    auto* offered = new QLabel(Caption(described.Caption), GroupBox1);
+    auto* offered = new QLabel(Caption(InputLabels[inConsumo].Caption), GroupBox1);
     offered->setGeometry(8, 46, 160, 16);
-    TNumericEdit* ilCons = AddInput(GroupBox1, "ilCons", QPoint(WideGroup.InputX, 42), 10);
+    TNumericEdit* ilCons = AddInput(GroupBox1, inConsumo, QPoint(WideGroup.InputX, 42), 10);
     offered->setBuddy(ilCons);
     SpeedButton1 = new QToolButton(GroupBox1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -145,43 +142,43 @@ void TAnimalPage::CreateIntakeGroup() {
 void TAnimalPage::CreateProductionGroup() {
     QGroupBox* gbProd =
         AddGroup(this, "gbProd", QStringLiteral("Parámetros productivos"), QRect(8, 184, 321, 193));
-    const auto row = [&](int y, const char* name, long double initial) {
-        AddRow(gbProd, WideGroup.LabelWidth, WideGroup.InputX, y, name, initial);
+    const auto row = [&](int y, TInput input, long double initial) {
+        AddRow(gbProd, WideGroup.LabelWidth, WideGroup.InputX, y, input, initial);
     };
-    row(26, "ilLeche", 10);
-    row(66, "ilGrasa", 3);
-    row(106, "ilProt", 0);
-    row(146, "ilSem", 1);
+    row(26, inLeche, 10);
+    row(66, inGrasa, 3);
+    row(106, inProteina, 0);
+    row(146, inDIM, 1);
     FStateGroups[0] = gbProd;
 }
 
 void TAnimalPage::CreateGainAndLactation() {
     QGroupBox* gbCrec = AddGroup(this, "gbCrec", QStringLiteral("Parámetros de ganancia"),
                                  QRect(344, 64, 257, 113));
-    AddRow(gbCrec, NarrowGroup.LabelWidth, NarrowGroup.InputX, 28, "ilGDP", 0);
-    AddRow(gbCrec, NarrowGroup.LabelWidth, NarrowGroup.InputX, 72, "ilADG", 0);
-    AddChoice("rgLact", 1, QRect(344, 184, 257, 121))->SetItemIndex(0);
+    AddRow(gbCrec, NarrowGroup.LabelWidth, NarrowGroup.InputX, 28, inGDP, 0);
+    AddRow(gbCrec, NarrowGroup.LabelWidth, NarrowGroup.InputX, 72, inADG, 0);
+    AddChoice(inLactacion, 1, QRect(344, 184, 257, 121))->SetItemIndex(0);
 }
 
 void TAnimalPage::CreateTemperatureAndCalving() {
     QGroupBox* gbTemp =
         AddGroup(this, "gbTemp", QStringLiteral("Temperatura"), QRect(345, 312, 256, 65));
-    AddRow(gbTemp, NarrowGroup.LabelWidth, NarrowGroup.InputX, 26, "ilTemp", 0);
+    AddRow(gbTemp, NarrowGroup.LabelWidth, NarrowGroup.InputX, 26, inTemperatura, 0);
     QGroupBox* gbPF =
         AddGroup(this, "gbPF", QStringLiteral("Proximidad al Parto"), QRect(345, 314, 256, 65));
-    AddRow(gbPF, NarrowGroup.LabelWidth, NarrowGroup.InputX, 26, "sePF", 0);
+    AddRow(gbPF, NarrowGroup.LabelWidth, NarrowGroup.InputX, 26, inFreshenning, 0);
     FStateGroups[1] = gbTemp;
     FStateGroups[2] = gbPF;
 }
 
 // The state switches the layout, the offered intake only recolours, any other input estimates.
 void TAnimalPage::ConnectInputs() {
-    for (const TAnimalInput& input : AnimalInputs) {
-        QWidget* widget = FInputs.Widget(input.WidgetName);
+    for (std::size_t input = 0; input < AnimalInputCount; ++input) {
+        QWidget* widget = FInputs.Widget(TInput(input));
         if (!widget || !isAncestorOf(widget))
             continue;
         if (auto* choice = qobject_cast<TRadioGroup*>(widget)) {
-            const bool state = choice->objectName() == QLatin1String("rgTipo");
+            const bool state = input == inTipo;
             ConnectReported(choice, &TRadioGroup::itemClicked, this,
                             state ? &TAnimalPage::rgTipoClick : &TAnimalPage::ilPesoChange);
         } else {
@@ -196,7 +193,7 @@ void TAnimalPage::ConnectInputs() {
 }
 
 TNumericEdit* TAnimalPage::Offered() const {
-    return static_cast<TNumericEdit*>(FInputs.Widget("ilCons"));
+    return static_cast<TNumericEdit*>(FInputs.Widget(inConsumo));
 }
 
 void TAnimalPage::UpdateEstimate() {
@@ -240,12 +237,13 @@ void TAnimalPage::ilConsChange() {
 // group holds only such inputs, hidden where it is a group itself, and disabled otherwise. With
 // no state selected nothing changes.
 void TAnimalPage::rgTipoClick() {
-    const int state = static_cast<TRadioGroup*>(FInputs.Widget("rgTipo"))->ItemIndex();
+    const int state = static_cast<TRadioGroup*>(FInputs.Widget(inTipo))->ItemIndex();
     if (state >= 0) {
-        for (const TAnimalInput& input : AnimalInputs) {
-            QWidget* widget = FInputs.Widget(input.WidgetName);
+        for (std::size_t i = 0; i < AnimalInputCount; ++i) {
+            QWidget* widget = FInputs.Widget(TInput(i));
             if (!widget || !isAncestorOf(widget))
                 continue;
+            const TAnimalInput& input = AnimalInputs[i];
             const bool used = HasState(input.UsedBy, state);
             auto* group = qobject_cast<QGroupBox*>(widget->parentWidget());
             if (std::find(FStateGroups.begin(), FStateGroups.end(), group) != FStateGroups.end())

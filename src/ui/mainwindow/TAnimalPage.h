@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/AnimalInputs.h"
 #include "ui/widgets/TTabSheet.h"
 
 #include <array>
@@ -32,12 +33,12 @@ private:
     void CreateProductionGroup();
     void CreateGainAndLactation();
     void CreateTemperatureAndCalving();
-    // The numeric input of the input edited by the widget named name, placed at the given point.
-    TNumericEdit* AddInput(QWidget* parent, const char* name, QPoint at, long double initial);
+    // The numeric input of the input, placed at the given point.
+    TNumericEdit* AddInput(QWidget* parent, TInput input, QPoint at, long double initial);
     // A row of a group: the input's label left of it, its unit right of it.
-    TNumericEdit* AddRow(QGroupBox* group, int labelWidth, int inputX, int y, const char* name,
+    TNumericEdit* AddRow(QGroupBox* group, int labelWidth, int inputX, int y, TInput input,
                          long double initial);
-    TRadioGroup* AddChoice(const char* name, int columns, const QRect& geometry);
+    TRadioGroup* AddChoice(TInput input, int columns, const QRect& geometry);
     void ConnectInputs();
     // Shows the model's estimate in ilEst and recolours the offered intake.
     void ShowEstimate();

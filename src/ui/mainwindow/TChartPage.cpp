@@ -11,6 +11,7 @@
 #include "ui/mainwindow/TInputWidgets.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/InputLabels.h"
 #include "ui/widgets/TNumericEdit.h"
 
 #include <QBoxLayout>
@@ -34,7 +35,7 @@ constexpr std::string_view ChartModule = VESK_CHART_MODULE;
 constexpr std::string_view ChartModule;
 #endif
 
-constexpr const char* ChartInputs[] = {"ilCondicionCorporal", "ilPesoAdulto"};
+constexpr TInput ChartInputs[] = {inCondicionCorporal, inPesoAdulto};
 
 const QString PngFilter = QStringLiteral("Imagen PNG (*.png)");
 const QString SvgFilter = QStringLiteral("Imagen SVG (*.svg)");
@@ -93,16 +94,16 @@ QWidget* TChartPage::CreateInputs() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 6, 8, 0);
-    for (const char* name : ChartInputs) {
-        const TAnimalInput& described = InputNamed(name);
-        auto* caption = new QLabel(Text(described.Caption), row);
-        TNumericEdit* input = FInputs.CreateNumber(name, row);
-        input->SetValue(InputValue(described, FDairy));
+    for (const TInput chartInput : ChartInputs) {
+        const TInputLabel& label = InputLabels[chartInput];
+        auto* caption = new QLabel(Text(label.Caption), row);
+        TNumericEdit* input = FInputs.CreateNumber(chartInput, row);
+        input->SetValue(InputValue(AnimalInputs[chartInput], FDairy));
         ConnectReported(input, &TNumericEdit::changed, this, &TChartPage::InputChange);
         layout->addWidget(caption);
         layout->addWidget(input);
-        if (!described.Unit.empty())
-            layout->addWidget(new QLabel(Text(described.Unit), row));
+        if (!label.Unit.empty())
+            layout->addWidget(new QLabel(Text(label.Unit), row));
         layout->addSpacing(12);
     }
     layout->addStretch(1);
@@ -160,8 +161,8 @@ void TChartPage::UpdateChart() {
     if (!FEstimate)
         CreateContents();
     FInputs.ReadInputs(window());
-    for (const char* name : ChartInputs)
-        FInputs.Widget(name)->setEnabled(HasState(InputNamed(name).UsedBy, FDairy.Tipo));
+    for (const TInput input : ChartInputs)
+        FInputs.Widget(input)->setEnabled(HasState(AnimalInputs[input].UsedBy, FDairy.Tipo));
     const std::optional<TIntakeCurve> curve = IntakeCurve(FDairy);
     ShowValues(curve);
     if (FChart)

@@ -1,10 +1,10 @@
 #include "ui/mainwindow/THerdRunController.h"
 
-#include "exchange/HerdLimits.h"
-#include "exchange/HerdPipeline.h"
-#include "exchange/HerdTable.h"
-#include "exchange/HerdWorkbook.h"
 #include "exchange/WorkbookFolder.h"
+#include "exchange/herd/HerdLimits.h"
+#include "exchange/herd/HerdPipeline.h"
+#include "exchange/herd/HerdTable.h"
+#include "exchange/herd/HerdWorkbook.h"
 #include "platform/regional.h"
 
 #include <QFileDialog>

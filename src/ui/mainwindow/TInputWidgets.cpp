@@ -4,6 +4,7 @@
 #include "model/UVesk.h"
 #include "platform/regional.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/InputLabels.h"
 #include "ui/widgets/TNumericEdit.h"
 #include "ui/widgets/TRadioGroup.h"
 
@@ -17,22 +18,22 @@ QString Caption(std::string_view text) {
 
 } // namespace
 
-void TInputWidgets::Add(QWidget* widget) {
-    FWidgets[InputIndex(widget->objectName().toStdString())] = widget;
+void TInputWidgets::Add(TInput input, QWidget* widget) {
+    widget->setObjectName(Caption(InputLabels[input].WidgetName));
+    FWidgets[input] = widget;
 }
 
 // A screen reader names the input after its label as shown and reads its unit as its
 // description; binding the label instead would give it an access letter.
-TNumericEdit* TInputWidgets::CreateNumber(const char* name, QWidget* parent) {
-    const TAnimalInput& described = InputNamed(name);
-    auto* input = new TNumericEdit(described.Limits, parent);
-    input->setObjectName(QLatin1String(name));
-    input->setFont(SansFont(10, true));
-    input->setFixedSize(89, 24);
-    input->setAccessibleName(Caption(described.Caption).remove(u'&'));
-    input->setAccessibleDescription(Caption(described.Unit));
-    Add(input);
-    return input;
+TNumericEdit* TInputWidgets::CreateNumber(TInput input, QWidget* parent) {
+    const TInputLabel& label = InputLabels[input];
+    auto* edit = new TNumericEdit(AnimalInputs[input].Limits, parent);
+    edit->setFont(SansFont(10, true));
+    edit->setFixedSize(89, 24);
+    edit->setAccessibleName(Caption(label.Caption).remove(u'&'));
+    edit->setAccessibleDescription(Caption(label.Unit));
+    Add(input, edit);
+    return edit;
 }
 
 void TInputWidgets::ReadInputs(QWidget* window) {

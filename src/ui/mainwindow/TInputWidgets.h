@@ -3,7 +3,6 @@
 #include "model/AnimalInputs.h"
 
 #include <array>
-#include <string_view>
 
 class QWidget;
 class TNumericEdit;
@@ -11,19 +10,19 @@ class TVeskDairy;
 
 // The widgets that edit the inputs of an animal, on whichever page they stand, and the two
 // copies between them and the model. A widget is a TRadioGroup for a choice and a TNumericEdit
-// for a number, named as AnimalInputs names it. An input whose widget is not made yet (its page
+// for a number, named as InputLabels names it. An input whose widget is not made yet (its page
 // is built at its first use) reads as the model's value would show in it.
 class TInputWidgets {
 public:
     explicit TInputWidgets(TVeskDairy& dairy) : FDairy(dairy) {}
 
-    // Takes the widget of the input named after it.
-    void Add(QWidget* widget);
-    // The numeric input named name, in the window's style for numbers (89 x 24 pixels, 10-point
+    // Takes the widget of the input, and names it after it.
+    void Add(TInput input, QWidget* widget);
+    // The input's numeric input, in the window's style for numbers (89 x 24 pixels, 10-point
     // bold), named for a screen reader after the input's caption and unit, and taken.
-    TNumericEdit* CreateNumber(const char* name, QWidget* parent);
-    // The widget of the input named name; null while its page is not built.
-    QWidget* Widget(std::string_view name) const { return FWidgets[InputIndex(name)]; }
+    TNumericEdit* CreateNumber(TInput input, QWidget* parent);
+    // The widget of the input; null while its page is not built.
+    QWidget* Widget(TInput input) const { return FWidgets[input]; }
 
     // Inputs to model, in the order of the window's reading; a conversion error is reported in
     // its own box, parented to window, and stops the copy.

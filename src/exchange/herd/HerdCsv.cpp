@@ -1,0 +1,41 @@
+#include "exchange/herd/HerdCsv.h"
+
+#include "exchange/sheets/Csv.h"
+#include "platform/number_text.h"
+
+#include <array>
+
+void AppendHerdCsvTitles(std::string& out, const std::array<std::string, HerdColumns>& titles,
+                         char separator) {
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        if (i > 0)
+            out += separator;
+        AppendCsvCell(out, titles[i], separator);
+    }
+    out += '\n';
+}
+
+void AppendHerdCsvRow(std::string& out, const THerdAnimal& animal, char separator,
+                      char decimalSeparator) {
+    using TKind = THerdCell::TKind;
+    const std::array<THerdCell, HerdColumns> cells = HerdCells(animal);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += separator;
+        const THerdCell& cell = cells[i];
+        switch (cell.Kind) {
+        case TKind::Empty:
+            break;
+        case TKind::Text:
+            AppendCsvCell(out, cell.Text, separator);
+            break;
+        case TKind::Intake:
+            AppendCsvCell(out, FormatFixed(cell.Intake, 2, decimalSeparator), separator);
+            break;
+        case TKind::Limit:
+            AppendCsvCell(out, FormatTenThousandths(cell.Count, decimalSeparator), separator);
+            break;
+        }
+    }
+    out += '\n';
+}

@@ -1,0 +1,22 @@
+#include "exchange/herd/HerdCsvOutput.h"
+
+#include "exchange/herd/HerdCsv.h"
+
+THerdCsvOutput::THerdCsvOutput(const std::array<std::string, HerdColumns>& titles, char separator,
+                               char decimalSeparator, std::function<bool(const std::string&)> write)
+    : FTitles(titles), FSeparator(separator), FDecimalSeparator(decimalSeparator),
+      FWrite(std::move(write)) {}
+
+bool THerdCsvOutput::Begin() {
+    std::string text;
+    AppendHerdCsvTitles(text, FTitles, FSeparator);
+    return FWrite(text);
+}
+
+void THerdCsvOutput::Format(const THerdAnimal& animal, std::string& text) const {
+    AppendHerdCsvRow(text, animal, FSeparator, FDecimalSeparator);
+}
+
+bool THerdCsvOutput::Write(std::span<const THerdAnimal>, const std::string& text) {
+    return FWrite(text);
+}

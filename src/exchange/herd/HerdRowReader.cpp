@@ -1,0 +1,128 @@
+#include "exchange/herd/HerdRowReader.h"
+
+#include "exchange/ModelFile.h"
+#include "platform/number_text.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using TKind = THerdRowTexts::TKind;
+
+bool Blank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// The cell as the file spells it where its quotes are broken (text after the closing quote, or
+// no closing quote), so that the text written back fails to read as the file's did; nothing for
+// a whole cell.
+std::optional<std::string> BrokenQuotesSpelled(const TCsvRecord& record, std::size_t cell) {
+    const bool stray = cell == record.StrayText;
+    if (!stray && !(record.Unterminated && cell + 1 == record.Count))
+        return std::nullopt;
+    const std::string_view text = record.Cells[cell];
+    const std::size_t quoted = stray ? record.StrayStart : text.size();
+    std::string spelled = "\"";
+    for (const char c : text.substr(0, quoted)) {
+        if (c == '"')
+            spelled += '"';
+        spelled += c;
+    }
+    if (stray)
+        spelled += '"';
+    spelled += text.substr(quoted);
+    return spelled;
+}
+
+} // namespace
+
+THerdRowReader::THerdRowReader(THerdReader& reader, char decimalSeparator)
+    : FReader(reader), FDecimalSeparator(decimalSeparator) {
+    std::uint32_t others = 0;
+    for (std::size_t column = 0; FReader.ColumnContent(column) != THerdReader::BeyondHeader;
+         ++column)
+        FOtherPlace.push_back(FReader.ColumnContent(column) == THerdReader::IgnoredColumn ? others++
+                                                                                          : 0);
+}
+
+bool THerdRowReader::Next(THerdRow& row) {
+    if (!FReader.NextRow(FRecord))
+        return false;
+    const std::vector<THerdCellFailure> failures = FReader.ReadRowCells(FRecord, FModel);
+    const std::uint32_t id = row.Id;
+    row = THerdRow();
+    row.Id = id;
+    for (std::size_t i = 0; i < AnimalInputCount; ++i)
+        row.Values[i] = static_cast<double>(InputValue(AnimalInputs[i], FModel));
+    const auto failed = [&failures](std::size_t cell) {
+        return std::any_of(failures.begin(), failures.end(),
+                           [cell](const THerdCellFailure& f) { return f.Cell == cell; });
+    };
+    const std::size_t headerSize = FOtherPlace.size();
+    for (std::size_t cell = 0; cell < FRecord.Count; ++cell) {
+        const std::string& text = FRecord.Cells[cell];
+        const int content = FReader.ColumnContent(cell);
+        if (content >= 0) {
+            const std::optional<std::string> spelled = BrokenQuotesSpelled(FRecord, cell);
+            KeepInputText(row, static_cast<std::size_t>(content), spelled ? *spelled : text,
+                          failed(cell));
+        } else if (content == THerdReader::NombreColumn)
+            row.Name = text;
+        else if (content == THerdReader::IgnoredColumn && !text.empty())
+            row.Texts.Set(TKind::Other, FOtherPlace[cell], text);
+        else if (content == THerdReader::BeyondHeader)
+            row.Texts.Set(TKind::Beyond, static_cast<std::uint32_t>(cell - headerSize), text);
+    }
+    for (const THerdCellFailure& failure : failures) {
+        const int content = FReader.ColumnContent(failure.Cell);
+        if (content >= 0)
+            row.Texts.Set(TKind::InputFailure, static_cast<std::uint32_t>(content),
+                          failure.Message);
+        else if (content == THerdReader::NombreColumn)
+            row.Texts.Set(TKind::NameFailure, 0, failure.Message);
+        else
+            row.Texts.Set(TKind::RowFailure, static_cast<std::uint32_t>(failure.Cell),
+                          failure.Message);
+    }
+    return true;
+}
+
+std::vector<THerdRow> THerdRowReader::ReadAll() {
+    constexpr std::size_t ChunkSize = 4096;
+    std::vector<std::vector<THerdRow>> chunks;
+    std::size_t count = 0;
+    for (bool more = true; more;) {
+        std::vector<THerdRow>& chunk = chunks.emplace_back();
+        chunk.reserve(ChunkSize);
+        THerdRow row;
+        while (chunk.size() < ChunkSize && (more = Next(row)))
+            chunk.push_back(std::move(row));
+        count += chunk.size();
+    }
+    std::vector<THerdRow> rows;
+    rows.reserve(count);
+    for (std::vector<THerdRow>& chunk : chunks) {
+        std::move(chunk.begin(), chunk.end(), std::back_inserter(rows));
+        std::vector<THerdRow>().swap(chunk);
+    }
+    return rows;
+}
+
+// Most cells hold the shortest text of their value, or the text a model file writes: those need
+// no text of their own.
+void THerdRowReader::KeepInputText(THerdRow& row, std::size_t input, const std::string& text,
+                                   bool failed) const {
+    const TAnimalInput& key = AnimalInputs[input];
+    if (text.empty() && !failed)
+        row.EmptyCells.set(input);
+    else if (!failed && !Blank(text) && !IsWhole(key) &&
+             text == FormatShortest(static_cast<float>(row.Values[input]), FDecimalSeparator))
+        row.ShortestTexts.set(input);
+    else if (failed || Blank(text) ||
+             text != ModelValueText(key, row.Values[input], FDecimalSeparator))
+        row.Texts.Set(TKind::Input, static_cast<std::uint32_t>(input), text);
+}

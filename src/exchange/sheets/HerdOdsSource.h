@@ -1,0 +1,65 @@
+#pragma once
+
+#include "exchange/sheets/HerdSheetSource.h"
+#include "exchange/sheets/XmlParser.h"
+#include "exchange/sheets/ZipArchive.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The rows of an .ods workbook's sheet "Lote", or of its first sheet when none is named so. The
+// document holds its sheets one after the other, so the first sheet's rows are kept until the
+// end shows that no sheet "Lote" follows; the rows of "Lote" are handed out as they are parsed.
+// Cells hold their stored values: numbers (formulas' results too), booleans as 1 and 0, the
+// paragraphs of texts joined by line breaks, the shown text of dates and of errors; comments
+// are left out.
+class THerdOdsSource : public THerdSheetSource, private TXmlParser {
+public:
+    // Opens the document's content; raises EWorkbookFileError.
+    THerdOdsSource(std::unique_ptr<TZipArchive> archive, std::string name, char decimalSeparator);
+
+    std::uint64_t Position() const override { return Parsed(); }
+    std::uint64_t Size() const override { return FContent->Size(); }
+
+private:
+    enum class TMode { Outside, First, Lote };
+    enum class TValue { Text, Number, Boolean };
+
+    bool ReadMore() override;
+    bool Ready() const override { return FLote || FEnded; }
+
+    void Start(std::string_view name, const char** attributes) override;
+    void End(std::string_view name) override;
+    void Text(std::string_view text) override;
+    void StartCell(const char** attributes);
+    void EndCell();
+    void Check(const std::string& reason);
+
+    std::unique_ptr<TZipArchive> FArchive;
+    std::optional<TZipArchive::TEntry> FContent;
+    bool FRootSeen = false;
+    // Element and attribute names, by the prefixes of their namespaces.
+    std::string FTable, FRow, FCell, FCoveredCell, FParagraph, FHeading, FSpace, FTab, FLineBreak,
+        FAnnotation, FTableName, FRowsRepeated, FColumnsRepeated, FValueType, FValueAttribute,
+        FBooleanValue, FStringValue, FCalcValueType, FSpaceCount;
+
+    TMode FMode = TMode::Outside;
+    int FTables = 0;
+    bool FLote = false;
+    bool FEnded = false;
+    // The depth inside an element whose content is left out: another sheet, a comment.
+    int FSkip = 0;
+    long FRowNumber = 1;
+    long FRowRepeat = 1;
+    std::size_t FColumn = 0;
+    bool FInCell = false;
+    long FCellRepeat = 1;
+    TValue FValue = TValue::Text;
+    std::string FNumber;
+    std::optional<std::string> FStated;
+    std::string FText;
+    int FParagraphs = 0;
+    int FInParagraph = 0;
+};
