@@ -2,6 +2,7 @@
 // process, and vesk-calc --herd over the whole file with its peak memory.
 
 #include "bench_support.h"
+#include "exchange/herd/HerdRowReader.h"
 #include "exchange/herd/HerdTable.h"
 #include "platform/program_file.h"
 #include "platform/workbook.h"
@@ -107,9 +108,10 @@ void BM_ReadHerdWorkbook(benchmark::State& state, const char* extension) {
     }
     for (auto _ : state) {
         THerdReader reader(path, '.');
+        THerdRowReader rows(reader, '.', false);
         long animals = 0;
-        for (THerdAnimal animal; reader.Next(animal);)
-            animals += animal.Error.empty();
+        for (THerdRow row; rows.Next(row);)
+            animals += RowError(row).empty();
         if (animals != RowCount)
             state.SkipWithError("not every row read");
     }

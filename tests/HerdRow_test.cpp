@@ -1,12 +1,12 @@
 #include "exchange/herd/HerdRow.h"
 
 #include "exchange/ModelFile.h"
-#include "exchange/herd/HerdCsv.h"
+#include "exchange/herd/HerdLimits.h"
+#include "exchange/herd/HerdPipeline.h"
 #include "exchange/herd/HerdRowCsv.h"
 #include "exchange/herd/HerdRowReader.h"
 #include "exchange/herd/HerdRowTexts.h"
 #include "exchange/herd/HerdTable.h"
-#include "exchange/herd/HerdTextPool.h"
 #include "model/AnimalInputs.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ struct TRead {
 TRead Read(const std::string& text, char decimalSeparator) {
     std::istringstream in(text);
     THerdReader reader(in, "t.csv", decimalSeparator);
-    THerdRowReader rows(reader, decimalSeparator);
+    THerdRowReader rows(reader, decimalSeparator, true);
     TRead read{{}, rows.OtherTitles()};
     for (THerdRow row; rows.Next(row);)
         read.Rows.push_back(row);
@@ -68,7 +68,7 @@ std::string Write(const TRead& read, char separator, char decimalSeparator) {
     return text;
 }
 
-std::size_t Input(TInput input) {
+TInput Input(TInput input) {
     return input;
 }
 
@@ -151,11 +151,10 @@ TEST(HerdRowFile, AFailingRowKeepsWhatCouldBeRead) {
     EXPECT_EQ(RowError(row), "Línea 2, columna Peso: «6OO» no es un número.");
     EXPECT_EQ(InputCellText(row, Input(inPeso), '.'), "6OO");
 
-    THerdTextPool pool;
-    CalculateHerdRow(row, pool, '.');
+    CalculateHerdRows({&row, 1}, '.');
     for (std::size_t column = 1; column + 1 < HerdColumns; ++column)
-        EXPECT_EQ(RowCell(row, column).Kind, THerdCell::TKind::Empty) << column;
-    EXPECT_EQ(RowCell(row, HerdColumns - 1).Text, RowError(row));
+        EXPECT_EQ(HerdCell(row, column).Kind, THerdCell::TKind::Empty) << column;
+    EXPECT_EQ(HerdCell(row, HerdColumns - 1).Text, RowError(row));
 
     SetRowInput(row, Input(inPeso), 600);
     EXPECT_EQ(InputCellText(row, Input(inPeso), '.'), "600");
@@ -206,8 +205,8 @@ TEST(HerdRowFile, BrokenQuotesAreWrittenBackAsSpelled) {
 }
 
 // The cells of a calculated row are those of vesk-calc's limits table for its animal, whether it
-// calculates, fails to calculate or fails to read; the inputs that the window's rules change are
-// told.
+// calculates, fails to calculate or fails to read, whether its cells were kept or not; the inputs
+// that the window's rules change are told.
 TEST(HerdRowCalculation, GivesTheCellsOfTheLimitsTable) {
     const std::string text =
         Table({{{"Nombre", "A"}, {"Peso", "650.4"}, {"DIM", "60"}, {"Grasa", "3.456"}},
@@ -216,31 +215,30 @@ TEST(HerdRowCalculation, GivesTheCellsOfTheLimitsTable) {
                {{"Nombre", "D"}, {"DIM", "3"}},
                {{"Nombre", "E"}, {"Peso", "x"}}});
     TRead read = Read(text, '.');
-    THerdTextPool pool;
-    CalculateHerdRows(read.Rows, pool, '.');
+    CalculateHerdRows(read.Rows, '.');
 
     std::istringstream in(text);
     THerdReader reader(in, "t.csv", '.');
-    std::size_t i = 0;
-    for (THerdAnimal animal; reader.Next(animal); ++i) {
-        CalculateHerdAnimal(animal, false, '.');
-        const std::array<THerdCell, HerdColumns> expected = HerdCells(animal);
-        ASSERT_LT(i, read.Rows.size());
+    THerdRowReader values(reader, '.', false);
+    std::vector<THerdRow> expected = ReadHerdRows(values, '.');
+    ASSERT_EQ(expected.size(), read.Rows.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
         const THerdRow& row = read.Rows[i];
-        EXPECT_EQ(row.OutsideBand, animal.OutsideBand) << i;
+        EXPECT_EQ(row.Results.OutsideBand, expected[i].Results.OutsideBand) << i;
         for (std::size_t column = 1; column < HerdColumns; ++column) {
-            const THerdCell cell = RowCell(row, column);
-            EXPECT_EQ(cell.Kind, expected[column].Kind) << i << " " << column;
-            EXPECT_EQ(cell.Text, expected[column].Text) << i << " " << column;
-            EXPECT_EQ(cell.Intake, expected[column].Intake) << i << " " << column;
-            EXPECT_EQ(cell.Count, expected[column].Count) << i << " " << column;
+            const THerdCell cell = HerdCell(row, column);
+            const THerdCell want = HerdCell(expected[i], column);
+            EXPECT_EQ(cell.Kind, want.Kind) << i << " " << column;
+            EXPECT_EQ(cell.Text, want.Text) << i << " " << column;
+            EXPECT_EQ(cell.Intake, want.Intake) << i << " " << column;
+            EXPECT_EQ(cell.Count, want.Count) << i << " " << column;
         }
     }
-    EXPECT_EQ(i, 5u);
+    EXPECT_EQ(read.Rows.size(), 5u);
     EXPECT_NE(RowError(read.Rows[3]), "");
     THerdRow::TInputSet changed;
     changed.set(Input(inPeso)).set(Input(inDIM)).set(Input(inGrasa));
-    EXPECT_EQ(read.Rows[0].ChangedByRules, changed);
-    EXPECT_TRUE(read.Rows[1].OutsideBand);
-    EXPECT_EQ(read.Rows[4].ChangedByRules, THerdRow::TInputSet());
+    EXPECT_EQ(read.Rows[0].Results.ChangedByRules, changed);
+    EXPECT_TRUE(read.Rows[1].Results.OutsideBand);
+    EXPECT_EQ(read.Rows[4].Results.ChangedByRules, THerdRow::TInputSet());
 }

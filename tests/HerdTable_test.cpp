@@ -1,6 +1,7 @@
 #include "exchange/herd/HerdTable.h"
 
 #include "exchange/ModelFile.h"
+#include "exchange/herd/HerdRowReader.h"
 #include "model/AnimalInputs.h"
 
 #include "model_inputs.h"
@@ -21,10 +22,24 @@ TVeskDairy LoadDefaults() {
     return model;
 }
 
-std::vector<THerdAnimal> ReadAnimals(THerdReader& reader) {
-    std::vector<THerdAnimal> animals;
-    for (THerdAnimal animal; reader.Next(animal);)
-        animals.push_back(animal);
+// A row of the table as vesk-calc reads it, its inputs in a model.
+struct TAnimal {
+    long Line = 0;
+    std::string Nombre;
+    std::string Error;
+    TVeskDairy Model;
+};
+
+std::vector<TAnimal> ReadAnimals(THerdReader& reader) {
+    THerdRowReader rows(reader, '.', false);
+    std::vector<TAnimal> animals;
+    for (THerdRow row; rows.Next(row);) {
+        TAnimal& animal = animals.emplace_back();
+        animal.Line = row.Line;
+        animal.Nombre = row.Name;
+        animal.Error = RowError(row);
+        SetRowInputs(row, animal.Model);
+    }
     return animals;
 }
 
@@ -103,10 +118,10 @@ TEST(HerdHeaderSeparator, ASingleColumnTableWithCommaDecimalsTakesTheSemicolon) 
     std::istringstream in("Grasa\n3,5\n");
     THerdReader reader(in, "t.csv", ',');
     EXPECT_EQ(reader.Separator(), ';');
-    THerdAnimal animal;
-    ASSERT_TRUE(reader.Next(animal));
-    EXPECT_EQ(animal.Error, "");
-    EXPECT_EQ(animal.Model.Grasa, 3.5f);
+    const std::vector<TAnimal> animals = ReadAnimals(reader);
+    ASSERT_EQ(animals.size(), 1u);
+    EXPECT_EQ(animals[0].Error, "");
+    EXPECT_EQ(animals[0].Model.Grasa, 3.5f);
 }
 
 struct TCellCase {
@@ -129,9 +144,9 @@ TEST_P(HerdCells, ReadAsAModelFileReadsItsKeys) {
     const TCellCase& c = GetParam();
     std::istringstream in(c.Text);
     THerdReader reader(in, "t.csv", c.DecimalSeparator);
-    const std::vector<THerdAnimal> animals = ReadAnimals(reader);
+    const std::vector<TAnimal> animals = ReadAnimals(reader);
     ASSERT_EQ(animals.size(), 1u);
-    const THerdAnimal& animal = animals.front();
+    const TAnimal& animal = animals.front();
     EXPECT_EQ(animal.Line, 2);
     EXPECT_EQ(animal.Nombre, c.Nombre);
     EXPECT_EQ(animal.Error, c.Error);
@@ -238,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HerdCells, testing::ValuesIn(CellCases),
 TEST(HerdRows, EmptyLinesAreNoAnimals) {
     std::istringstream in("Nombre;Peso\r\n\r\n\"a\nb\";1x\r\n;;\r\n  ;\r\nC;2x\r\nD;500");
     THerdReader reader(in, "t.csv", '.');
-    const std::vector<THerdAnimal> animals = ReadAnimals(reader);
+    const std::vector<TAnimal> animals = ReadAnimals(reader);
     ASSERT_EQ(animals.size(), 3u);
     EXPECT_EQ(animals[0].Nombre, "a\nb");
     EXPECT_EQ(animals[0].Error, "Línea 3, columna Peso: «1x» no es un número.");
@@ -252,7 +267,7 @@ TEST(HerdRows, EmptyLinesAreNoAnimals) {
 TEST(HerdRows, EachRowStartsFromTheDefaults) {
     std::istringstream in("Nombre;Peso;Leche\nA;600;30\nB\n");
     THerdReader reader(in, "t.csv", '.');
-    const std::vector<THerdAnimal> animals = ReadAnimals(reader);
+    const std::vector<TAnimal> animals = ReadAnimals(reader);
     ASSERT_EQ(animals.size(), 2u);
     ExpectInputs(animals[1].Model, LoadDefaults());
 }
@@ -266,7 +281,7 @@ TEST(HerdTemplate, HoldsTheDefaultAnimalOfTheWindow) {
         std::istringstream in(HerdTemplate(separator));
         THerdReader reader(in, "plantilla", separator);
         EXPECT_TRUE(reader.IgnoredColumns().empty());
-        const std::vector<THerdAnimal> animals = ReadAnimals(reader);
+        const std::vector<TAnimal> animals = ReadAnimals(reader);
         ASSERT_EQ(animals.size(), 1u);
         EXPECT_EQ(animals[0].Error, "");
         EXPECT_EQ(animals[0].Nombre, "Animal 1");
@@ -299,9 +314,9 @@ TEST(HerdRowCells, ReadOnAfterAFailingCell) {
     TVeskDairy expected = LoadDefaults();
     expected.Peso = 600;
     ExpectInputs(model, expected);
-    THerdAnimal animal;
-    reader.ReadRow(row, animal);
-    EXPECT_EQ(animal.Error, failures[0].Message);
+    THerdRow read;
+    THerdRowReader(reader, '.', false).Read(row, read, model);
+    EXPECT_EQ(RowError(read), failures[0].Message);
 
     EXPECT_EQ(reader.ColumnContent(0), int(inLeche));
     EXPECT_EQ(reader.ColumnContent(1), THerdReader::NombreColumn);

@@ -1,5 +1,6 @@
 #include "ui/herdwindow/THerdTableModel.h"
 
+#include "exchange/herd/HerdPipeline.h"
 #include "exchange/herd/HerdRowReader.h"
 #include "exchange/herd/HerdTable.h"
 #include "model/AnimalInputs.h"
@@ -37,11 +38,8 @@ protected:
     void Load(const std::string& table) {
         std::istringstream in(table);
         THerdReader reader(in, "t.csv", ',');
-        THerdRowReader rows(reader, ',');
-        std::vector<THerdRow> read;
-        for (THerdRow row; rows.Next(row);)
-            read.push_back(row);
-        FModel.Reset(std::move(read), rows.OtherTitles());
+        THerdRowReader rows(reader, ',', true);
+        FModel.Reset(ReadHerdRows(rows, ','), rows.OtherTitles());
     }
     QVariant Data(int row, int column, int role = Qt::DisplayRole) const {
         return FModel.data(FModel.index(row, column), role);

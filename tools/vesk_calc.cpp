@@ -6,6 +6,7 @@
 #include "exchange/herd/HerdCsvOutput.h"
 #include "exchange/herd/HerdLimits.h"
 #include "exchange/herd/HerdPipeline.h"
+#include "exchange/herd/HerdRowReader.h"
 #include "exchange/herd/HerdTable.h"
 #include "exchange/herd/HerdWorkbook.h"
 #include "model/AnimalInputs.h"
@@ -247,9 +248,10 @@ int Curve(const TVeskDairy& named, const TOptions& options, char decimalSeparato
 // The limits table into the workbook of --xlsx, whole or not at all.
 int HerdToWorkbook(THerdReader& reader, const TVeskDairy& named, const TOptions& options,
                    char decimalSeparator) {
+    THerdRowReader rows(reader, decimalSeparator, false);
     try {
         THerdWorkbook book(*options.Xlsx, HerdTitles(named));
-        const THerdRun run = RunHerd(reader, book, options.Raw, decimalSeparator);
+        const THerdRun run = RunHerd(rows, book, options.Raw, decimalSeparator);
         book.Commit();
         return run.Failed > 0 ? 1 : 0;
     } catch (const EWorkbookError& error) {
@@ -262,8 +264,9 @@ int HerdToWorkbook(THerdReader& reader, const TVeskDairy& named, const TOptions&
 // The limits table as CSV on standard output.
 int HerdToCsv(THerdReader& reader, const TVeskDairy& named, const TOptions& options,
               char decimalSeparator) {
+    THerdRowReader rows(reader, decimalSeparator, false);
     THerdCsvOutput csv(HerdTitles(named), reader.Separator(), decimalSeparator, Put);
-    const THerdRun run = RunHerd(reader, csv, options.Raw, decimalSeparator);
+    const THerdRun run = RunHerd(rows, csv, options.Raw, decimalSeparator);
     if (!run.Complete) {
         std::cerr << OutputFailure;
         return 2;

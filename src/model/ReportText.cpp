@@ -62,7 +62,7 @@ private:
 
 } // namespace
 
-std::string StateName(uint8_t tipo) {
+std::string_view StateName(uint8_t tipo) {
     switch (tipo) {
     case tpProduccion:
         return "Vaca en producción";
@@ -87,7 +87,7 @@ std::vector<std::string> ReportLines(const TVeskDairy& model, char decimalSepara
     report.Line("Peso de la vaca:            " + report.Real(model.Peso, 1) + " Kg.");
     report.Line("Consumo diario de alimento: " + report.Real(model.Consumo, 1) +
                 " Kg. Materia seca");
-    report.Line("Etapa productiva:           " + StateName(model.Tipo));
+    report.Line("Etapa productiva:           " + std::string(StateName(model.Tipo)));
     if (model.Tipo != tpVaquilla) {
         report.Line("Número de lactación:        " + LactationName(model.Lactacion));
     }

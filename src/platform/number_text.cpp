@@ -15,23 +15,30 @@ bool IsDigit(char c) {
 }
 
 // digits (an integer count of units of 10^-decimals) with the separator put in and the sign
-// added when the count is not zero.
+// added when the count is not zero. Short numbers, which herds format by the million, are made in
+// a buffer on the stack and become a string once.
 std::string Compose(bool negative, std::string_view digits, int decimals, char decimalSeparator) {
     const auto fraction = static_cast<size_t>(decimals);
     const size_t width = std::max(digits.size(), fraction + 1);
     const size_t zeros = width - digits.size();
-    std::string text;
-    text.reserve(width + 2);
-    if (negative && digits.find_first_not_of('0') != std::string_view::npos) {
-        text += '-';
-    }
+    const bool sign = negative && std::any_of(digits.begin(), digits.end(),
+                                              [](char digit) { return digit != '0'; });
+    const size_t whole = width - fraction;
+    const size_t size = (sign ? 1 : 0) + width + (fraction > 0 ? 1 : 0);
+    char small[40];
+    std::string large;
+    if (size > sizeof small)
+        large.resize(size);
+    char* const text = large.empty() ? small : large.data();
+    char* at = text;
+    if (sign)
+        *at++ = '-';
     for (size_t i = 0; i < width; ++i) {
-        if (fraction > 0 && i == width - fraction) {
-            text += decimalSeparator;
-        }
-        text += i < zeros ? '0' : digits[i - zeros];
+        if (i == whole)
+            *at++ = decimalSeparator;
+        *at++ = i < zeros ? '0' : digits[i - zeros];
     }
-    return text;
+    return large.empty() ? std::string(small, size) : large;
 }
 
 // A double widened to long double times 10^decimals (decimals <= 4) needs at most 53 + 10

@@ -3,6 +3,7 @@
 #include "fuzz_support.h"
 #include "model_checks.h"
 
+#include "exchange/herd/HerdRowReader.h"
 #include "exchange/herd/HerdTable.h"
 #include "platform/utf8_text.h"
 
@@ -12,7 +13,7 @@
 // What a herd reader gives: every text UTF-8 whatever the file held, and every row that reads
 // holds only finite reals.
 struct TReadHerd {
-    std::vector<THerdAnimal> Animals;
+    std::vector<THerdRow> Rows;
     bool Windows1252 = false;
     bool Refused = false;
 };
@@ -24,10 +25,13 @@ template <typename TMake> TReadHerd ReadHerd(const TMake& make, std::size_t rows
         THerdReader reader = make();
         for (const std::string& column : reader.IgnoredColumns())
             Require(Utf8Valid(column));
-        for (THerdAnimal animal; herd.Animals.size() < rows && reader.Next(animal);) {
-            Require(Utf8Valid(animal.Nombre) && Utf8Valid(animal.Error));
-            Require(!animal.Error.empty() || FiniteReals(animal.Model));
-            herd.Animals.push_back(animal);
+        THerdRowReader rowReader(reader, '.', false);
+        for (THerdRow row; herd.Rows.size() < rows && rowReader.Next(row);) {
+            Require(Utf8Valid(row.Name) && Utf8Valid(RowError(row)));
+            TVeskDairy model;
+            SetRowInputs(row, model);
+            Require(!RowError(row).empty() || FiniteReals(model));
+            herd.Rows.push_back(row);
         }
         herd.Windows1252 = reader.Windows1252();
     } catch (const EHerdError& error) {

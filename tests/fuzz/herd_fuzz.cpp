@@ -9,6 +9,7 @@
 
 #include "exchange/herd/HerdCsv.h"
 #include "exchange/herd/HerdLimits.h"
+#include "exchange/herd/HerdPipeline.h"
 #include "exchange/herd/HerdRowCsv.h"
 #include "exchange/herd/HerdRowReader.h"
 #include "exchange/herd/HerdTable.h"
@@ -22,10 +23,10 @@
 
 namespace {
 
-void CheckRow(const THerdAnimal& animal, char separator, char decimalSeparator) {
+void CheckRow(const THerdRow& row, char separator, char decimalSeparator) {
     // After a first line, as in the table, where a name may start with a byte order mark.
     std::string text = "-\n";
-    AppendHerdCsvRow(text, animal, separator, decimalSeparator);
+    AppendHerdCsvRow(text, row, separator, decimalSeparator);
     std::istringstream in(text);
     TCsvReader reader(in);
     reader.SetSeparator(separator);
@@ -33,16 +34,41 @@ void CheckRow(const THerdAnimal& animal, char separator, char decimalSeparator) 
     Require(reader.Next(record) && reader.Next(record));
     Require(!record.Unterminated && record.StrayText == record.Count);
     Require(record.Count == HerdColumns);
-    Require(record.Cells[0] == animal.Nombre);
-    Require(record.Cells[HerdColumns - 1] == animal.Error);
+    Require(record.Cells[0] == row.Name);
+    Require(record.Cells[HerdColumns - 1] == RowError(row));
     Require(!reader.Next(record));
 }
+
+// Checks each calculated row as the engine gives it: rows come in the order of their lines, a row
+// that reads holds only finite reals, and its line of the limits table reads back.
+class TCheckedRows : public THerdOutput {
+public:
+    TCheckedRows(char separator, char decimalSeparator)
+        : FSeparator(separator), FDecimalSeparator(decimalSeparator) {}
+
+    bool Write(std::span<THerdRow> rows, const std::string&) override {
+        for (const THerdRow& row : rows) {
+            Require(row.Line > FLine);
+            FLine = row.Line;
+            TVeskDairy model;
+            SetRowInputs(row, model);
+            Require(!RowError(row).empty() || FiniteReals(model));
+            CheckRow(row, FSeparator, FDecimalSeparator);
+        }
+        return true;
+    }
+
+private:
+    char FSeparator;
+    char FDecimalSeparator;
+    long FLine = 0;
+};
 
 std::vector<THerdRow> ReadRows(const std::string& text, char decimalSeparator,
                                std::vector<std::string>& otherTitles) {
     std::istringstream in(text);
     THerdReader reader(in, "lote", decimalSeparator);
-    THerdRowReader rows(reader, decimalSeparator);
+    THerdRowReader rows(reader, decimalSeparator, true);
     otherTitles = rows.OtherTitles();
     std::vector<THerdRow> read;
     for (THerdRow row; rows.Next(row);)
@@ -84,14 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::istringstream in(text);
             try {
                 THerdReader reader(in, "lote", decimalSeparator);
-                long line = 0;
-                for (THerdAnimal animal; reader.Next(animal);) {
-                    Require(animal.Line > line);
-                    line = animal.Line;
-                    Require(!animal.Error.empty() || FiniteReals(animal.Model));
-                    CalculateHerdAnimal(animal, raw, decimalSeparator);
-                    CheckRow(animal, reader.Separator(), decimalSeparator);
-                }
+                THerdRowReader rows(reader, decimalSeparator, false);
+                TCheckedRows checked(reader.Separator(), decimalSeparator);
+                RunHerd(rows, checked, raw, decimalSeparator);
             } catch (const EHerdError&) {
             }
         }

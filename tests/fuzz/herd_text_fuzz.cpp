@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ReadHerd([&] { return THerdReader(in, "lote", decimalSeparator); }, Rows);
         if (file.Windows1252 || stream.Windows1252 || file.Refused || stream.Refused)
             continue;
-        Require(file.Animals.size() == stream.Animals.size());
-        for (std::size_t i = 0; i < file.Animals.size(); ++i)
-            Require(file.Animals[i].Line == stream.Animals[i].Line &&
-                    file.Animals[i].Nombre == stream.Animals[i].Nombre &&
-                    file.Animals[i].Error == stream.Animals[i].Error);
+        Require(file.Rows.size() == stream.Rows.size());
+        for (std::size_t i = 0; i < file.Rows.size(); ++i)
+            Require(file.Rows[i].Line == stream.Rows[i].Line &&
+                    file.Rows[i].Name == stream.Rows[i].Name &&
+                    RowError(file.Rows[i]) == RowError(stream.Rows[i]));
     }
     return 0;
 }

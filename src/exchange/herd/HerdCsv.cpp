@@ -15,10 +15,10 @@ void AppendHerdCsvTitles(std::string& out, const std::array<std::string, HerdCol
     out += '\n';
 }
 
-void AppendHerdCsvRow(std::string& out, const THerdAnimal& animal, char separator,
+void AppendHerdCsvRow(std::string& out, const THerdRow& row, char separator,
                       char decimalSeparator) {
     using TKind = THerdCell::TKind;
-    const std::array<THerdCell, HerdColumns> cells = HerdCells(animal);
+    const std::array<THerdCell, HerdColumns> cells = HerdCells(row);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             out += separator;

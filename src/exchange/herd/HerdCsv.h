@@ -10,5 +10,4 @@
 // and limits with four, exactly as counted, both with the decimal separator.
 void AppendHerdCsvTitles(std::string& out, const std::array<std::string, HerdColumns>& titles,
                          char separator);
-void AppendHerdCsvRow(std::string& out, const THerdAnimal& animal, char separator,
-                      char decimalSeparator);
+void AppendHerdCsvRow(std::string& out, const THerdRow& row, char separator, char decimalSeparator);

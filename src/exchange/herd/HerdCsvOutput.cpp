@@ -13,10 +13,10 @@ bool THerdCsvOutput::Begin() {
     return FWrite(text);
 }
 
-void THerdCsvOutput::Format(const THerdAnimal& animal, std::string& text) const {
-    AppendHerdCsvRow(text, animal, FSeparator, FDecimalSeparator);
+void THerdCsvOutput::Format(const THerdRow& row, std::string& text) const {
+    AppendHerdCsvRow(text, row, FSeparator, FDecimalSeparator);
 }
 
-bool THerdCsvOutput::Write(std::span<const THerdAnimal>, const std::string& text) {
+bool THerdCsvOutput::Write(std::span<THerdRow>, const std::string& text) {
     return FWrite(text);
 }

@@ -15,8 +15,8 @@ public:
                    char decimalSeparator, std::function<bool(const std::string&)> write);
 
     bool Begin() override;
-    void Format(const THerdAnimal& animal, std::string& text) const override;
-    bool Write(std::span<const THerdAnimal> animals, const std::string& text) override;
+    void Format(const THerdRow& row, std::string& text) const override;
+    bool Write(std::span<THerdRow> rows, const std::string& text) override;
 
 private:
     std::array<std::string, HerdColumns> FTitles;

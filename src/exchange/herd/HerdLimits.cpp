@@ -11,19 +11,47 @@
 
 namespace {
 
+using TKind = THerdCell::TKind;
+
 constexpr std::string_view OutsideBand = "Consumo ofrecido fuera de rango";
 const std::string BothWarnings = std::string(OutsideBand) + "; " + std::string(NASEMOutsideDomain);
 
 // The first columns of intakes and of limits.
 constexpr std::size_t FirstIntake = 2;
 constexpr std::size_t FirstLimit = 5;
+constexpr std::size_t LimitColumns = 2 * RestrictionOrder.size();
+
+THerdCell TextCell(std::string_view text) {
+    return text.empty() ? THerdCell{} : THerdCell{TKind::Text, text};
+}
+
+THerdCell IntakeCell(double intake) {
+    return {TKind::Intake, {}, intake};
+}
+
+// A maximum of a restriction that has none stays empty.
+THerdCell LimitCell(const THerdResults& results, std::size_t limit) {
+    if (limit % 2 == 1 && !RestrictionOrder[limit / 2].HasMax)
+        return {};
+    return {TKind::Limit, {}, 0, results.Limits[limit]};
+}
+
+THerdCell AvisoCell(const THerdResults& results) {
+    if (!results.ConsumoNASEM)
+        return TextCell(results.OutsideBand ? std::string_view(BothWarnings) : NASEMOutsideDomain);
+    return results.OutsideBand ? TextCell(OutsideBand) : THerdCell{};
+}
 
 } // namespace
 
-void CalculateHerdAnimal(THerdAnimal& animal, bool raw, char decimalSeparator) {
-    if (!animal.Error.empty())
+void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, bool raw, char decimalSeparator) {
+    row.Texts.Erase(THerdRowTexts::TKind::CalculationFailure, 0);
+    THerdResults& results = row.Results;
+    results = THerdResults();
+    if (!RowError(row).empty())
         return;
-    TVeskDairy& model = animal.Model;
+    model = TVeskDairy();
+    SetRowInputs(row, model);
     try {
         if (!raw)
             RoundTripInputs(model, decimalSeparator);
@@ -31,11 +59,23 @@ void CalculateHerdAnimal(THerdAnimal& animal, bool raw, char decimalSeparator) {
         estimate.EstimateIntake();
         model.Calculate();
         model.EstimateIntakeNASEM();
-        animal.OutsideBand = estimate.ConsumoEstimado != 0 &&
-                             OfferedOutsideBand(estimate.ConsumoEstimado, model.Consumo);
-        animal.Estado = StateName(model.Tipo);
+        results.OutsideBand = estimate.ConsumoEstimado != 0 &&
+                              OfferedOutsideBand(estimate.ConsumoEstimado, model.Consumo);
     } catch (const std::exception& failure) {
-        animal.Error = ErrorReportText(failure.what());
+        row.Texts.Set(THerdRowTexts::TKind::CalculationFailure, 0, ErrorReportText(failure.what()));
+    }
+    for (std::size_t i = 0; i < AnimalInputCount; ++i)
+        results.ChangedByRules[i] = InputValue(AnimalInputs[i], model) != row.Values[i];
+    if (!RowError(row).empty())
+        return;
+    results.Tipo = model.Tipo;
+    results.Consumo = model.Consumo;
+    results.ConsumoEstimado = model.ConsumoEstimado;
+    results.ConsumoNASEM = model.ConsumoNASEM;
+    for (std::size_t i = 0; i < RestrictionOrder.size(); ++i) {
+        const TRestriccion& record = model.*RestrictionOrder[i].Record;
+        results.Limits[2 * i] = record.Min.Count;
+        results.Limits[2 * i + 1] = record.Max.Count;
     }
 }
 
@@ -58,41 +98,30 @@ std::array<std::string, HerdColumns> HerdTitles(const TVeskDairy& named) {
 }
 
 THerdCell::TKind HerdColumnKind(std::size_t column) {
-    using TKind = THerdCell::TKind;
     if (column >= FirstIntake && column < FirstLimit)
         return TKind::Intake;
-    return column >= FirstLimit && column < FirstLimit + 2 * RestrictionOrder.size() ? TKind::Limit
-                                                                                     : TKind::Text;
+    return column >= FirstLimit && column < FirstLimit + LimitColumns ? TKind::Limit : TKind::Text;
 }
 
-std::array<THerdCell, HerdColumns> HerdCells(const THerdAnimal& animal) {
-    using TKind = THerdCell::TKind;
+THerdCell HerdCell(const THerdRow& row, std::size_t column) {
+    return HerdCells(row)[column];
+}
+
+std::array<THerdCell, HerdColumns> HerdCells(const THerdRow& row) {
     std::array<THerdCell, HerdColumns> cells;
-    const auto text = [](std::string_view value) {
-        return value.empty() ? THerdCell{} : THerdCell{TKind::Text, value};
-    };
-    cells[0] = text(animal.Nombre);
-    cells[HerdColumns - 1] = text(animal.Error);
-    if (!animal.Error.empty())
+    cells[0] = TextCell(row.Name);
+    const std::string_view error = RowError(row);
+    cells[HerdColumns - 1] = TextCell(error);
+    if (!error.empty())
         return cells;
-    const TVeskDairy& model = animal.Model;
-    cells[1] = text(animal.Estado);
-    cells[2] = {TKind::Intake, {}, model.Consumo};
-    cells[3] = {TKind::Intake, {}, model.ConsumoEstimado};
-    if (model.ConsumoNASEM)
-        cells[4] = {TKind::Intake, {}, *model.ConsumoNASEM};
-    std::size_t column = FirstLimit;
-    for (const TRestrictionSlot& slot : RestrictionOrder) {
-        const TRestriccion& record = model.*slot.Record;
-        cells[column++] = {TKind::Limit, {}, 0, record.Min.Count};
-        if (slot.HasMax)
-            cells[column] = {TKind::Limit, {}, 0, record.Max.Count};
-        ++column;
-    }
-    if (!model.ConsumoNASEM)
-        cells[HerdAvisoColumn] =
-            text(animal.OutsideBand ? std::string_view(BothWarnings) : NASEMOutsideDomain);
-    else if (animal.OutsideBand)
-        cells[HerdAvisoColumn] = text(OutsideBand);
+    const THerdResults& results = row.Results;
+    cells[1] = TextCell(StateName(results.Tipo));
+    cells[FirstIntake] = IntakeCell(results.Consumo);
+    cells[FirstIntake + 1] = IntakeCell(results.ConsumoEstimado);
+    if (results.ConsumoNASEM)
+        cells[FirstIntake + 2] = IntakeCell(*results.ConsumoNASEM);
+    for (std::size_t limit = 0; limit < LimitColumns; ++limit)
+        cells[FirstLimit + limit] = LimitCell(results, limit);
+    cells[HerdAvisoColumn] = AvisoCell(results);
     return cells;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/herd/HerdTable.h"
+#include "exchange/herd/HerdRow.h"
 
 #include <array>
 #include <cstdint>
@@ -18,11 +18,12 @@ inline constexpr std::size_t HerdFirstResult = 3;
 // equation.
 inline constexpr std::size_t HerdAvisoColumn = HerdColumns - 2;
 
-// Calculates an animal read from a herd table as vesk-calc calculates a model file: first
-// through the window's inputs unless raw, then Calculate; the warning comes from EstimateIntake.
-// The NASEM 2021 intake stands beside the results. A failure of the model becomes the animal's
-// Error, with its full stop. A row that failed to read stays as it is.
-void CalculateHerdAnimal(THerdAnimal& animal, bool raw, char decimalSeparator);
+// Calculates the row's animal as vesk-calc calculates a model file: first through the window's
+// inputs unless raw, then Calculate; the warning comes from EstimateIntake, and the NASEM 2021
+// intake stands beside the results. The results go into the row; a failure of the model becomes
+// the row's error, with its full stop. A row that failed to read keeps its failure and is not
+// calculated. model is scratch space, every field of which it sets.
+void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, bool raw, char decimalSeparator);
 
 // The twenty-one titles, with the restrictions' names from named.
 std::array<std::string, HerdColumns> HerdTitles(const TVeskDairy& named);
@@ -40,8 +41,10 @@ struct THerdCell {
 // What the column holds in a calculated row: texts, intakes or limits.
 THerdCell::TKind HerdColumnKind(std::size_t column);
 
-// The cells of an animal's row; texts point into the animal or are constant. The NASEM intake is
-// empty where the inputs lie outside its equation, and "Aviso" says so after the warning of the
-// offered intake, when that applies, separated by "; ". A failing row holds its name and its
-// error only.
-std::array<THerdCell, HerdColumns> HerdCells(const THerdAnimal& animal);
+// The cell of the row's limits table at column, as its last calculation left it; texts point
+// into the row or are constant. The NASEM intake is empty where the inputs lie outside its
+// equation, and "Aviso" says so after the warning of the offered intake, when that applies,
+// separated by "; ". A failing row holds its name and its error only.
+THerdCell HerdCell(const THerdRow& row, std::size_t column);
+// Every cell of the row's limits table.
+std::array<THerdCell, HerdColumns> HerdCells(const THerdRow& row);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "exchange/herd/HerdTable.h"
+#include "exchange/herd/HerdRow.h"
 
 #include <span>
 #include <string>
 
-// Where the herd pipeline writes the limits table, one part of a batch of rows at a time.
+// Where the herd engine puts the calculated rows, one part of a batch at a time.
 class THerdOutput {
 public:
     virtual ~THerdOutput() = default;
@@ -14,8 +14,8 @@ public:
     virtual bool Begin() { return true; }
     // Appends what the output makes of a calculated row to text. Runs on two threads at once,
     // for different rows, so it changes nothing of the output.
-    virtual void Format(const THerdAnimal& animal, std::string& text) const = 0;
-    // Writes calculated rows, in input order, with the text Format made of them; false when the
-    // output takes no more.
-    virtual bool Write(std::span<const THerdAnimal> animals, const std::string& text) = 0;
+    virtual void Format(const THerdRow&, std::string&) const {}
+    // Takes calculated rows, in input order, with the text Format made of them; the rows may be
+    // moved from. False when the output takes no more.
+    virtual bool Write(std::span<THerdRow> rows, const std::string& text) = 0;
 };

@@ -1,29 +1,42 @@
 #pragma once
 
 #include "exchange/herd/HerdOutput.h"
-#include "exchange/herd/HerdTable.h"
+#include "exchange/herd/HerdRow.h"
+#include "exchange/herd/HerdRowSource.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
+
+class THerdRowReader;
 
 // How a herd run ended.
 struct THerdRun {
-    // Rows read and calculated, and how many of them failed.
+    // Rows taken and calculated, and how many of them failed.
     std::size_t Animals = 0;
     std::size_t Failed = 0;
     // Every row was written: neither the hook cancelled the run nor the output refused a row.
     bool Complete = false;
 };
 
-// Told how far the reading has come (THerdReader::Position and Size) after each batch of rows;
+// Told how far the taking has come (THerdRowSource::Position and Size) after each batch of rows;
 // false cancels the run.
 using THerdProgress = std::function<bool(std::uint64_t position, std::uint64_t size)>;
 
-// Reads every animal of the herd, calculates it (first through the window's inputs unless raw,
-// see CalculateHerdAnimal) and writes its row to output, in input order. Rows go in batches: a
-// second thread calculates the end of each batch while this one calculates its start and reads
-// the next, so that both cores of a small machine work. Raises EHerdError when the table cannot
-// be read, and what output raises.
-THerdRun RunHerd(THerdReader& reader, THerdOutput& output, bool raw, char decimalSeparator,
+// The herd engine: takes every row of source, reads and calculates it (first through the
+// window's inputs unless raw, see CalculateHerdAnimal) and gives it to output, in input order.
+// Rows go in batches: a second thread reads and calculates the end of each batch while this one
+// does its start and takes the next, so that both cores of a small machine work. Raises
+// EHerdError when a table cannot be read, and what output raises.
+THerdRun RunHerd(THerdRowSource& source, THerdOutput& output, bool raw, char decimalSeparator,
                  const THerdProgress& progress = {});
+
+// The herd window's uses of the engine, each through the window's inputs. Every row of a table,
+// read keeping its cells and calculated, in a vector that holds no more than them:
+std::vector<THerdRow> ReadHerdRows(THerdRowReader& rows, char decimalSeparator);
+// rows calculated again where they stand:
+void CalculateHerdRows(std::span<THerdRow> rows, char decimalSeparator);
+// copies of rows calculated and given to output.
+THerdRun WriteHerdRows(std::span<const THerdRow> rows, THerdOutput& output, char decimalSeparator);

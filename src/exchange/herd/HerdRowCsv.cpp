@@ -38,7 +38,7 @@ void AppendHerdRowCsv(std::string& out, const THerdRow& row, std::size_t otherCo
     std::array<std::string, AnimalInputCount> inputs;
     bool blank = Blank(row.Name);
     for (std::size_t i = 0; i < AnimalInputCount; ++i) {
-        inputs[i] = InputCellText(row, i, decimalSeparator);
+        inputs[i] = InputCellText(row, TInput(i), decimalSeparator);
         blank = blank && Blank(inputs[i]);
     }
     std::vector<std::string_view> others(otherCount);

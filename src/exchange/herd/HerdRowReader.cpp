@@ -4,7 +4,6 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,8 +39,8 @@ std::optional<std::string> BrokenQuotesSpelled(const TCsvRecord& record, std::si
 
 } // namespace
 
-THerdRowReader::THerdRowReader(THerdReader& reader, char decimalSeparator)
-    : FReader(reader), FDecimalSeparator(decimalSeparator) {
+THerdRowReader::THerdRowReader(THerdReader& reader, char decimalSeparator, bool keepCells)
+    : FReader(reader), FDecimalSeparator(decimalSeparator), FKeepCells(keepCells) {
     std::uint32_t others = 0;
     for (std::size_t column = 0; FReader.ColumnContent(column) != THerdReader::BeyondHeader;
          ++column)
@@ -50,29 +49,38 @@ THerdRowReader::THerdRowReader(THerdReader& reader, char decimalSeparator)
 }
 
 bool THerdRowReader::Next(THerdRow& row) {
-    if (!FReader.NextRow(FRecord))
+    if (!Take(row, FRecord))
         return false;
-    const std::vector<THerdCellFailure> failures = FReader.ReadRowCells(FRecord, FModel);
-    const std::uint32_t id = row.Id;
+    Read(FRecord, row, FScratch);
+    return true;
+}
+
+bool THerdRowReader::Take(THerdRow&, TCsvRecord& record) {
+    return FReader.NextRow(record);
+}
+
+void THerdRowReader::Read(const TCsvRecord& record, THerdRow& row, TVeskDairy& scratch) const {
+    const std::vector<THerdCellFailure> failures = FReader.ReadRowCells(record, scratch);
     row = THerdRow();
-    row.Id = id;
+    row.Line = record.Line;
     for (std::size_t i = 0; i < AnimalInputCount; ++i)
-        row.Values[i] = static_cast<double>(InputValue(AnimalInputs[i], FModel));
+        row.Values[i] = static_cast<double>(InputValue(AnimalInputs[i], scratch));
     const auto failed = [&failures](std::size_t cell) {
         return std::any_of(failures.begin(), failures.end(),
                            [cell](const THerdCellFailure& f) { return f.Cell == cell; });
     };
     const std::size_t headerSize = FOtherPlace.size();
-    for (std::size_t cell = 0; cell < FRecord.Count; ++cell) {
-        const std::string& text = FRecord.Cells[cell];
+    for (std::size_t cell = 0; cell < record.Count; ++cell) {
+        const std::string& text = record.Cells[cell];
         const int content = FReader.ColumnContent(cell);
-        if (content >= 0) {
-            const std::optional<std::string> spelled = BrokenQuotesSpelled(FRecord, cell);
-            KeepInputText(row, static_cast<std::size_t>(content), spelled ? *spelled : text,
-                          failed(cell));
-        } else if (content == THerdReader::NombreColumn)
+        if (content == THerdReader::NombreColumn)
             row.Name = text;
-        else if (content == THerdReader::IgnoredColumn && !text.empty())
+        else if (!FKeepCells)
+            continue;
+        else if (content >= 0) {
+            const std::optional<std::string> spelled = BrokenQuotesSpelled(record, cell);
+            KeepInputText(row, TInput(content), spelled ? *spelled : text, failed(cell));
+        } else if (content == THerdReader::IgnoredColumn && !text.empty())
             row.Texts.Set(TKind::Other, FOtherPlace[cell], text);
         else if (content == THerdReader::BeyondHeader)
             row.Texts.Set(TKind::Beyond, static_cast<std::uint32_t>(cell - headerSize), text);
@@ -88,33 +96,11 @@ bool THerdRowReader::Next(THerdRow& row) {
             row.Texts.Set(TKind::RowFailure, static_cast<std::uint32_t>(failure.Cell),
                           failure.Message);
     }
-    return true;
-}
-
-std::vector<THerdRow> THerdRowReader::ReadAll() {
-    constexpr std::size_t ChunkSize = 4096;
-    std::vector<std::vector<THerdRow>> chunks;
-    std::size_t count = 0;
-    for (bool more = true; more;) {
-        std::vector<THerdRow>& chunk = chunks.emplace_back();
-        chunk.reserve(ChunkSize);
-        THerdRow row;
-        while (chunk.size() < ChunkSize && (more = Next(row)))
-            chunk.push_back(std::move(row));
-        count += chunk.size();
-    }
-    std::vector<THerdRow> rows;
-    rows.reserve(count);
-    for (std::vector<THerdRow>& chunk : chunks) {
-        std::move(chunk.begin(), chunk.end(), std::back_inserter(rows));
-        std::vector<THerdRow>().swap(chunk);
-    }
-    return rows;
 }
 
 // Most cells hold the shortest text of their value, or the text a model file writes: those need
 // no text of their own.
-void THerdRowReader::KeepInputText(THerdRow& row, std::size_t input, const std::string& text,
+void THerdRowReader::KeepInputText(THerdRow& row, TInput input, const std::string& text,
                                    bool failed) const {
     const TAnimalInput& key = AnimalInputs[input];
     if (text.empty() && !failed)

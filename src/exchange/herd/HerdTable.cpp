@@ -103,32 +103,12 @@ void THerdReader::ReadHeader() {
     }
 }
 
-bool THerdReader::Next(THerdAnimal& animal) {
-    if (!NextRow(FRow))
-        return false;
-    ReadRow(FRow, animal);
-    return true;
-}
-
 bool THerdReader::NextRow(TCsvRecord& row) {
     do {
         if (!NextRecord(row))
             return false;
     } while (EmptyRecord(row));
     return true;
-}
-
-void THerdReader::ReadRow(const TCsvRecord& row, THerdAnimal& animal) const {
-    animal.Line = row.Line;
-    if (FNombre < row.Count)
-        animal.Nombre = row.Cells[FNombre];
-    else
-        animal.Nombre.clear();
-    animal.Model = TVeskDairy();
-    animal.Estado.clear();
-    animal.OutsideBand = false;
-    const std::vector<THerdCellFailure> failures = ReadRowCells(row, animal.Model);
-    animal.Error = failures.empty() ? std::string() : failures.front().Message;
 }
 
 int THerdReader::ColumnContent(std::size_t column) const {

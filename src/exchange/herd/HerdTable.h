@@ -19,32 +19,16 @@ struct THerdCellFailure {
     std::string Message;
 };
 
-// One animal of a herd table, as read and, once calculated, with its results.
-struct THerdAnimal {
-    // The line on which its row starts, or its row of a sheet, counted from 1.
-    long Line = 0;
-    // The label of the column "Nombre", as given.
-    std::string Nombre;
-    // The inputs; after the calculation the estimate and the restrictions too.
-    TVeskDairy Model;
-    // The report's name of the state, once calculated.
-    std::string Estado;
-    // The offered intake lies outside the band that colours the window's offered intake red.
-    bool OutsideBand = false;
-    // Why the row fails, with its full stop; empty while it does not.
-    std::string Error;
-};
-
 // The separator a herd table gets when nothing says otherwise: ";" where the decimal separator
 // is the comma, as a spreadsheet there writes, otherwise ",".
 char DefaultHerdSeparator(char decimalSeparator);
 
 // Reads a herd table as it streams in, from a CSV text or a workbook's sheet (see THerdSource):
 // a header naming the columns (the input keys of a model file and "Nombre", in any order and
-// letter case, blanks around them trimmed), then one animal per non-empty row. Other columns are
-// ignored. A missing column or an empty cell takes the key's load default; a cell that does not
-// parse fails its row, and so does a row with more cells than the header, an unterminated quote
-// or a real beyond single precision.
+// letter case, blanks around them trimmed), then one animal per non-empty row, whose cells
+// THerdRowReader reads. Other columns are ignored. A missing column or an empty cell takes the
+// key's load default; a cell that does not parse fails its row, and so does a row with more cells
+// than the header, an unterminated quote or a real beyond single precision.
 class THerdReader {
 public:
     // Reads the header. name is how messages call the table. Raises EHerdError when the table is
@@ -65,14 +49,9 @@ public:
     // The header's other columns, as written, in their order.
     const std::vector<std::string>& IgnoredColumns() const { return FIgnored; }
 
-    // Reads the next animal into animal, every field of which it sets; false at the end. Raises
-    // EHerdError when the table cannot be read further.
-    bool Next(THerdAnimal& animal);
-
-    // The two steps of Next: the next non-empty row as it stands in the table, then its cells
-    // read into animal. Rows can be read on several threads at once.
+    // The next non-empty row as it stands in the table; false at the end. Raises EHerdError when
+    // the table cannot be read further.
     bool NextRow(TCsvRecord& row);
-    void ReadRow(const TCsvRecord& row, THerdAnimal& animal) const;
 
     // What a column holds: an index into AnimalInputs, or one of these.
     static constexpr int NombreColumn = -1;
@@ -81,10 +60,10 @@ public:
     // What the cell at column (counted from 0) holds; BeyondHeader past the header's last column.
     int ColumnContent(std::size_t column) const;
 
-    // Reads the row's cells into model over the load defaults as ReadRow does, but goes on after
-    // a failing cell, so that every cell that can be read is; gives the failures in the order of
-    // the cells, the first of them the one ReadRow reports. The cells beyond the header fail
-    // once, at the first of them.
+    // Reads the row's cells into model over the load defaults, going on after a failing cell, so
+    // that every cell that can be read is; gives the failures in the order of the cells, the
+    // first of them the one the row's error reports. The cells beyond the header fail once, at
+    // the first of them. Rows can be read on several threads at once.
     std::vector<THerdCellFailure> ReadRowCells(const TCsvRecord& row, TVeskDairy& model) const;
 
     // How far the reading has come, and of how much (0 when not known), in the source's units.
@@ -105,8 +84,6 @@ private:
     char FDecimalSeparator;
     // How messages name a row: "Línea" for a line of text, "Fila" for a row of a sheet.
     std::string_view FRowWord;
-    // The row that Next reads.
-    TCsvRecord FRow;
     char FSeparator = ',';
     std::vector<int> FColumns;
     std::size_t FNombre = std::string::npos;

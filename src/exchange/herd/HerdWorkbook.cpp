@@ -34,10 +34,10 @@ THerdWorkbook::THerdWorkbook(const std::string& path,
                              const std::array<std::string, HerdColumns>& titles)
     : FWriter(path, Sheet(titles)) {}
 
-void THerdWorkbook::AddCells(const std::array<THerdCell, HerdColumns>& cells) {
+void THerdWorkbook::Add(const THerdRow& row) {
     using TKind = THerdCell::TKind;
     FRow.clear();
-    for (const THerdCell& cell : cells) {
+    for (const THerdCell& cell : HerdCells(row)) {
         switch (cell.Kind) {
         case TKind::Empty:
             FRow.emplace_back();
@@ -56,8 +56,8 @@ void THerdWorkbook::AddCells(const std::array<THerdCell, HerdColumns>& cells) {
     FWriter.AddRow(FRow);
 }
 
-bool THerdWorkbook::Write(std::span<const THerdAnimal> animals, const std::string&) {
-    for (const THerdAnimal& animal : animals)
-        Add(animal);
+bool THerdWorkbook::Write(std::span<THerdRow> rows, const std::string&) {
+    for (const THerdRow& row : rows)
+        Add(row);
     return true;
 }

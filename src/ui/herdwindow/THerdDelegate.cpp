@@ -10,7 +10,7 @@
 namespace {
 
 // The input of the column, with nothing for the name.
-std::optional<std::size_t> Input(const QModelIndex& index) {
+std::optional<TInput> Input(const QModelIndex& index) {
     return THerdTableModel::ColumnInput(index.column());
 }
 

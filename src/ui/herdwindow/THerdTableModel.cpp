@@ -1,6 +1,7 @@
 #include "ui/herdwindow/THerdTableModel.h"
 
 #include "exchange/ModelFile.h"
+#include "exchange/herd/HerdPipeline.h"
 #include "model/InputRoundTrip.h"
 #include "model/NumericRules.h"
 #include "model/ReportText.h"
@@ -46,7 +47,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // The text of the input's widget once the value is written into it.
-QString WidgetText(std::size_t input, double value) {
+QString WidgetText(TInput input, double value) {
     const TAnimalInput& key = AnimalInputs[input];
     if (IsChoice(key))
         return THerdTableModel::ChoiceText(input, THerdTableModel::ChoiceIndex(input, value));
@@ -58,13 +59,13 @@ int RowState(const THerdRow& row) {
     return THerdTableModel::ChoiceIndex(inTipo, row.Values[inTipo]);
 }
 
-bool Used(const THerdRow& row, std::size_t input) {
+bool Used(const THerdRow& row, TInput input) {
     return HasState(AnimalInputs[input].UsedBy, RowState(row));
 }
 
 // A value that the window's rules change for the calculation is shown as read, in italics.
-bool ShownAsRead(const THerdRow& row, std::size_t input) {
-    return row.ChangedByRules[input] && Used(row, input) && !InputFails(row, input);
+bool ShownAsRead(const THerdRow& row, TInput input) {
+    return row.Results.ChangedByRules[input] && Used(row, input) && !InputFails(row, input);
 }
 
 QString Signed(std::string text, bool positive) {
@@ -81,10 +82,10 @@ struct TSortKey {
 
 } // namespace
 
-std::optional<std::size_t> THerdTableModel::ColumnInput(int column) {
+std::optional<TInput> THerdTableModel::ColumnInput(int column) {
     if (column < InputColumn(0) || column >= InputColumn(AnimalInputCount))
         return std::nullopt;
-    return static_cast<std::size_t>(column - InputColumn(0));
+    return TInput(column - InputColumn(0));
 }
 
 std::optional<std::size_t> THerdTableModel::ColumnResult(int column) {
@@ -93,12 +94,12 @@ std::optional<std::size_t> THerdTableModel::ColumnResult(int column) {
     return HerdFirstResult + static_cast<std::size_t>(column - ResultColumn(HerdFirstResult));
 }
 
-int THerdTableModel::ChoiceIndex(std::size_t input, double value) {
+int THerdTableModel::ChoiceIndex(TInput input, double value) {
     return ClampRadioIndex(static_cast<long long>(value),
                            static_cast<int>(AnimalInputs[input].Items.size()));
 }
 
-QString THerdTableModel::ChoiceText(std::size_t input, int index) {
+QString THerdTableModel::ChoiceText(TInput input, int index) {
     if (index < 0)
         return {};
     if (input == inTipo)
@@ -161,7 +162,7 @@ QVariant THerdTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant THerdTableModel::InputData(const THerdRow& row, std::size_t input, int role) const {
+QVariant THerdTableModel::InputData(const THerdRow& row, TInput input, int role) const {
     const TAnimalInput& key = AnimalInputs[input];
     const bool failed = InputFails(row, input);
     const bool used = Used(row, input);
@@ -191,7 +192,7 @@ QVariant THerdTableModel::InputData(const THerdRow& row, std::size_t input, int 
                 .arg(WidgetText(input, AcceptedInputValue(key, row.Values[input], Separator())));
         return {};
     case Qt::ForegroundRole:
-        if (input == inConsumo && used && row.OutsideBand)
+        if (input == inConsumo && used && row.Results.OutsideBand)
             return Red;
         return {};
     case Qt::BackgroundRole:
@@ -211,7 +212,7 @@ QVariant THerdTableModel::InputData(const THerdRow& row, std::size_t input, int 
 }
 
 QVariant THerdTableModel::ResultData(const THerdRow& row, std::size_t cell, int role) const {
-    const THerdCell value = RowCell(row, cell);
+    const THerdCell value = HerdCell(row, cell);
     switch (role) {
     case Qt::DisplayRole: {
         if (FShowDifferences)
@@ -238,7 +239,7 @@ QVariant THerdTableModel::ResultData(const THerdRow& row, std::size_t cell, int 
         return {};
     case Qt::ForegroundRole:
         // Red as the main window colours the offered intake; the NASEM note alone is no alarm.
-        if (cell == HerdAvisoColumn && row.OutsideBand)
+        if (cell == HerdAvisoColumn && row.Results.OutsideBand)
             return Red;
         return {};
     case Qt::TextAlignmentRole:
@@ -255,8 +256,8 @@ QString THerdTableModel::Difference(const THerdRow& row, std::size_t cell) const
     const THerdRow* reference = ReferenceRow();
     if (!reference || reference->Id == row.Id)
         return {};
-    const THerdCell value = RowCell(row, cell);
-    const THerdCell base = RowCell(*reference, cell);
+    const THerdCell value = HerdCell(row, cell);
+    const THerdCell base = HerdCell(*reference, cell);
     if (value.Kind != base.Kind)
         return {};
     if (value.Kind == THerdCell::TKind::Intake) {
@@ -342,7 +343,7 @@ bool THerdTableModel::setData(const QModelIndex& index, const QVariant& value, i
         SetRowName(after, std::move(name));
         text = QStringLiteral("Editar %1").arg(FTitles[0]);
     }
-    Calculate(after);
+    Calculate({&after, 1});
     FUndo.push(new TEditCellCommand(*this, before, std::move(after), text));
     return true;
 }
@@ -369,7 +370,7 @@ void THerdTableModel::sort(int column, Qt::SortOrder order) {
             if (Used(row, *input) || InputFails(row, *input))
                 keys[i] = {TSortKey::ByNumber, row.Values[*input]};
         } else if (cell) {
-            const THerdCell value = RowCell(row, *cell);
+            const THerdCell value = HerdCell(row, *cell);
             if (value.Kind == THerdCell::TKind::Text)
                 keys[i] = text(value.Text);
             else if (value.Kind == THerdCell::TKind::Intake)
@@ -424,7 +425,6 @@ void THerdTableModel::Reset(std::vector<THerdRow> rows, std::vector<std::string>
         row.Id = FNextId++;
     FPositionsValid = false;
     FReference.reset();
-    CalculateHerdRows(FRows, FTexts, Separator());
     endResetModel();
     FUndo.clear();
 }
@@ -439,8 +439,8 @@ int THerdTableModel::Position(std::uint32_t id) const {
     return id < FPositions.size() ? FPositions[id] : -1;
 }
 
-void THerdTableModel::Calculate(THerdRow& row) {
-    CalculateHerdRow(row, FTexts, Separator());
+void THerdTableModel::Calculate(std::span<THerdRow> rows) {
+    CalculateHerdRows(rows, Separator());
 }
 
 // Each run of rows that stand together is one insertion, unless there are too many of them.

@@ -2,7 +2,6 @@
 
 #include "exchange/herd/HerdLimits.h"
 #include "exchange/herd/HerdRow.h"
-#include "exchange/herd/HerdTextPool.h"
 #include "model/AnimalInputs.h"
 
 #include <QAbstractTableModel>
@@ -12,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,13 +46,13 @@ public:
     static constexpr int ColumnCount =
         1 + static_cast<int>(AnimalInputCount + HerdColumns - HerdFirstResult);
     // The input that the column holds, or the cell of the limits table; nothing for another.
-    static std::optional<std::size_t> ColumnInput(int column);
+    static std::optional<TInput> ColumnInput(int column);
     static std::optional<std::size_t> ColumnResult(int column);
     // The item of a choice that the value selects, as the window's group selects it (-1 for
     // none), and the item's text in the table: a state named as the report names it, another
     // choice by the items of its group.
-    static int ChoiceIndex(std::size_t input, double value);
-    static QString ChoiceText(std::size_t input, int index);
+    static int ChoiceIndex(TInput input, double value);
+    static QString ChoiceText(TInput input, int index);
 
     // titles are those of the limits table, named after the restrictions; the edits go onto
     // undo, which outlives the model.
@@ -72,8 +72,8 @@ public:
     // sort is no edit: there is nothing to undo.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // Holds rows in place of every row, with the titles of the columns that hold no input, and
-    // calculates them; the edits on the undo stack are forgotten.
+    // Holds rows, as calculated, in place of every row, with the titles of the columns that hold
+    // no input; the edits on the undo stack are forgotten.
     void Reset(std::vector<THerdRow> rows, std::vector<std::string> otherTitles);
     const std::vector<THerdRow>& Rows() const { return FRows; }
     const std::vector<std::string>& OtherTitles() const { return FOtherTitles; }
@@ -90,8 +90,8 @@ public:
     std::vector<THerdPlacedRow> TakeRows(const std::vector<std::uint32_t>& ids);
     // Puts row in the place of the row with its id; it comes calculated.
     void ReplaceRow(THerdRow row);
-    // Calculates a row that is new or changed, before it goes into the table.
-    void Calculate(THerdRow& row);
+    // Calculates rows that are new or changed, before they go into the table.
+    static void Calculate(std::span<THerdRow> rows);
 
     // The reference row of the comparison; none when nothing is compared.
     std::optional<std::uint32_t> Reference() const { return FReference; }
@@ -101,7 +101,7 @@ public:
     void SetShowDifferences(bool show);
 
 private:
-    QVariant InputData(const THerdRow& row, std::size_t input, int role) const;
+    QVariant InputData(const THerdRow& row, TInput input, int role) const;
     QVariant ResultData(const THerdRow& row, std::size_t cell, int role) const;
     // The signed difference of the row's cell to the reference's, with the cell's decimals;
     // empty when there is no reference or either cell holds no number.
@@ -114,7 +114,6 @@ private:
     std::array<QString, HerdColumns> FTitles;
     std::vector<THerdRow> FRows;
     std::vector<std::string> FOtherTitles;
-    THerdTextPool FTexts;
     std::uint32_t FNextId = 0;
     // Where each row stands, by its id; made again when asked after rows moved.
     mutable std::vector<int> FPositions;

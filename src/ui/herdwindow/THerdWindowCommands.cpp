@@ -1,6 +1,7 @@
 #include "ui/herdwindow/THerdWindow.h"
 
 #include "exchange/WorkbookFolder.h"
+#include "exchange/herd/HerdPipeline.h"
 #include "exchange/herd/HerdRowCsv.h"
 #include "exchange/herd/HerdRowReader.h"
 #include "exchange/herd/HerdTable.h"
@@ -114,8 +115,8 @@ bool THerdWindow::Open(const QString& path) {
     try {
         const TWaitCursor wait;
         THerdReader reader(name, decimalSeparator);
-        THerdRowReader rows(reader, decimalSeparator);
-        std::vector<THerdRow> read = rows.ReadAll();
+        THerdRowReader rows(reader, decimalSeparator, true);
+        std::vector<THerdRow> read = ReadHerdRows(rows, decimalSeparator);
         if (reader.Windows1252())
             notes << QString::fromUtf8(HerdWindows1252Note);
         if (!rows.OtherTitles().empty()) {
@@ -208,7 +209,7 @@ void THerdWindow::acAnadirActualExecute() {
             row.Name = "Animal " + std::to_string(n);
     }
     row.Id = FModel->NewId();
-    FModel->Calculate(row);
+    THerdTableModel::Calculate({&row, 1});
     const int position = FModel->rowCount();
     std::vector<THerdPlacedRow> rows;
     rows.push_back({position, std::move(row)});
@@ -223,15 +224,18 @@ void THerdWindow::acDuplicarExecute() {
     if (selected.empty())
         return;
     const TWaitCursor wait;
-    std::vector<THerdPlacedRow> copies;
-    copies.reserve(selected.size());
-    for (std::size_t i = 0; i < selected.size(); ++i) {
-        THerdRow copy = FModel->Rows()[static_cast<std::size_t>(selected[i])];
+    std::vector<THerdRow> rows;
+    rows.reserve(selected.size());
+    for (const int position : selected) {
+        THerdRow& copy = rows.emplace_back(FModel->Rows()[static_cast<std::size_t>(position)]);
         copy.Id = FModel->NewId();
         SetRowName(copy, copy.Name + " (copia)");
-        FModel->Calculate(copy);
-        copies.push_back({selected[i] + static_cast<int>(i) + 1, std::move(copy)});
     }
+    THerdTableModel::Calculate(rows);
+    std::vector<THerdPlacedRow> copies;
+    copies.reserve(selected.size());
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        copies.push_back({selected[i] + static_cast<int>(i) + 1, std::move(rows[i])});
     const int first = copies.front().Position;
     const int last = copies.back().Position;
     FUndo->push(new TInsertRowsCommand(*FModel, std::move(copies), QStringLiteral("Duplicar")));
@@ -285,13 +289,7 @@ void THerdWindow::acExcelExecute() {
     {
         const TWaitCursor wait;
         THerdWorkbook workbook(book, FTitles);
-        std::array<THerdCell, HerdColumns> cells;
-        for (const THerdRow& row : FModel->Rows()) {
-            cells[0] = row.Name.empty() ? THerdCell{} : THerdCell{THerdCell::TKind::Text, row.Name};
-            for (std::size_t column = 1; column < HerdColumns; ++column)
-                cells[column] = RowCell(row, column);
-            workbook.AddCells(cells);
-        }
+        WriteHerdRows(FModel->Rows(), workbook, Regional().DecimalSeparator);
         workbook.Commit();
     }
     if (!FSheetOpener(book))

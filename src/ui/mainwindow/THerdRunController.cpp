@@ -3,6 +3,7 @@
 #include "exchange/WorkbookFolder.h"
 #include "exchange/herd/HerdLimits.h"
 #include "exchange/herd/HerdPipeline.h"
+#include "exchange/herd/HerdRowReader.h"
 #include "exchange/herd/HerdTable.h"
 #include "exchange/herd/HerdWorkbook.h"
 #include "platform/regional.h"
@@ -72,8 +73,9 @@ void THerdRunController::CalculateHerd(const QString& fileName, const TVeskDairy
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setValue(0);
+    THerdRowReader rows(reader, decimalSeparator, false);
     const THerdRun run = RunHerd(
-        reader, workbook, false, decimalSeparator, [&](std::uint64_t position, std::uint64_t size) {
+        rows, workbook, false, decimalSeparator, [&](std::uint64_t position, std::uint64_t size) {
             // Short of the last step, which would close the dialog before the run ends.
             if (size > 0)
                 progress.setValue(int(
