@@ -524,6 +524,49 @@ TEST_F(THerdWindowTest, SendToExcelWritesTheHerdsWorkbook) {
     ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(path, ','), ';');
 }
 
+// A table written with the point for decimals, opened with the regional comma, asks once: read
+// as it is, its decimals fail; read with the point, they are numbers, and saving keeps the point.
+TEST_F(THerdWindowTest, PointDecimalsAreReadSoWhenTheUserSaysYes) {
+    const std::string path = Store("punto.csv", "Nombre,Tipo,Consumo,Peso,Leche,Grasa,DIM\n"
+                                                "Alta,0,19.5,650,30,3.6,60\n"
+                                                "Seca,1,12,700,,,\n");
+    const QString question =
+        QStringLiteral("Los números de este archivo usan el punto decimal. ¿Leerlo así?");
+    {
+        const TModalAnswer no(QMessageBox::No);
+        Open(path);
+        ASSERT_EQ(no.Boxes().size(), 1u);
+        EXPECT_EQ(no.Boxes()[0].Text, question);
+        EXPECT_TRUE(Model()->index(0, Column(inGrasa)).data(TModel::FailedRole).toBool());
+        EXPECT_EQ(Cell(0, Column(inGrasa)), QStringLiteral("3.6"));
+    }
+    const TModalAnswer yes(QMessageBox::Yes);
+    Open(path);
+    ASSERT_EQ(yes.Boxes().size(), 1u);
+    EXPECT_EQ(yes.Boxes()[0].Text, question);
+    for (const TInput input : {inConsumo, inGrasa})
+        EXPECT_FALSE(Model()->index(0, Column(input)).data(TModel::FailedRole).toBool());
+    EXPECT_EQ(Cell(0, Column(inGrasa)), QStringLiteral("3,60"));
+    EXPECT_EQ(Cell(0, TModel::ResultColumn(HerdColumns - 1)), QString());
+    // As vesk-calc reads the table with the point; the window shows the regional comma.
+    const std::vector<QStringList> table = Lines(HerdCsv(path, '.'), ',');
+    ASSERT_EQ(table.size(), 3u);
+    for (int row = 0; row < 2; ++row)
+        for (std::size_t cell = HerdFirstResult; cell < HerdColumns; ++cell)
+            EXPECT_EQ(Cell(row, TModel::ResultColumn(cell)),
+                      QString(table[row + 1][int(cell)]).replace(u'.', u','))
+                << row << " " << cell;
+
+    TypeInto(1, Column(inPeso), QStringLiteral("690"));
+    Key(Qt::Key_S, Qt::ControlModifier);
+    const std::vector<QStringList> saved = Lines(FileContents(path), ',');
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[1][Column(inConsumo)], QStringLiteral("19.5"));
+    EXPECT_EQ(saved[1][Column(inGrasa)], QStringLiteral("3.6"));
+    EXPECT_EQ(saved[2][Column(inPeso)], QStringLiteral("690"));
+    EXPECT_EQ(yes.Boxes().size(), 1u) << "asked once";
+}
+
 // A workbook opens as vesk-calc reads it and is never overwritten: saving offers a CSV file of its
 // name beside it. A text that is no UTF-8 is said so in the status bar.
 TEST_F(THerdWindowTest, WorkbooksAndWindows1252TablesOpenToo) {

@@ -455,6 +455,34 @@ TEST_F(VeskCalcHerd, OtherColumnsAreNamedOnce) {
     EXPECT_EQ(run.Err, "Columnas que no se usan: Arete, Corral.\n");
 }
 
+// A table whose numbers that fail to read would all read with the other decimal separator says
+// so after its limits table, naming the option that reads it; a number that fails either way, or
+// no failure at all, says nothing.
+TEST_F(VeskCalcHerd, NumbersOfTheOtherDecimalSeparatorAreNamed) {
+    const struct {
+        const char* Name;
+        std::string Table;
+        std::string Separator;
+        std::string Note;
+    } cases[] = {
+        {"PointInACommaSession", "Nombre,Peso,Grasa,Leche\nA,600,3.6,30.5\nB,650,4,28\n", ",",
+         "Los números de la tabla parecen usar el punto decimal: pruebe con «--decimal-separator "
+         ".».\n"},
+        {"CommaInAPointSession", "Nombre;Peso;Grasa\nA;600;3,6\n", ".",
+         "Los números de la tabla parecen usar la coma decimal: pruebe con «--decimal-separator "
+         ",».\n"},
+        {"AWordAmongThem", "Nombre,Peso,Grasa\nA,600,3.6\nB,650,tres\n", ",", ""},
+        {"AWholeNumberWithDecimals", "Nombre,DIM,Grasa\nA,60.5,3.6\n", ",", ""},
+        {"EveryNumberReads", "Nombre,Peso,Grasa\nA,600,4\n", ",", ""},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Herd(c.Table, {"--decimal-separator", c.Separator});
+        EXPECT_EQ(run.Err, c.Note) << c.Name;
+        EXPECT_EQ(run.ExitCode, c.Note.empty() && std::string(c.Name) == "EveryNumberReads" ? 0 : 1)
+            << c.Name;
+    }
+}
+
 TEST_F(VeskCalcHerd, TemplateHoldsTheDefaultAnimal) {
     const TRun point = Run({"--herd-template", "--decimal-separator", "."});
     EXPECT_EQ(point.ExitCode, 0);

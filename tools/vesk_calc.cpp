@@ -246,9 +246,8 @@ int Curve(const TVeskDairy& named, const TOptions& options, char decimalSeparato
 }
 
 // The limits table into the workbook of --xlsx, whole or not at all.
-int HerdToWorkbook(THerdReader& reader, const TVeskDairy& named, const TOptions& options,
+int HerdToWorkbook(THerdRowReader& rows, const TVeskDairy& named, const TOptions& options,
                    char decimalSeparator) {
-    THerdRowReader rows(reader, decimalSeparator, false);
     try {
         THerdWorkbook book(*options.Xlsx, HerdTitles(named));
         const THerdRun run = RunHerd(rows, book, options.Raw, decimalSeparator);
@@ -262,9 +261,8 @@ int HerdToWorkbook(THerdReader& reader, const TVeskDairy& named, const TOptions&
 }
 
 // The limits table as CSV on standard output.
-int HerdToCsv(THerdReader& reader, const TVeskDairy& named, const TOptions& options,
-              char decimalSeparator) {
-    THerdRowReader rows(reader, decimalSeparator, false);
+int HerdToCsv(THerdReader& reader, THerdRowReader& rows, const TVeskDairy& named,
+              const TOptions& options, char decimalSeparator) {
     THerdCsvOutput csv(HerdTitles(named), reader.Separator(), decimalSeparator, Put);
     const THerdRun run = RunHerd(rows, csv, options.Raw, decimalSeparator);
     if (!run.Complete) {
@@ -288,11 +286,15 @@ int Herd(const TVeskDairy& named, const TOptions& options, char decimalSeparator
         if (!ignored.empty()) {
             std::cerr << "Columnas que no se usan: " << ignored << ".\n";
         }
+        THerdRowReader rows(*reader, decimalSeparator, false);
         const int exitCode = options.Xlsx
-                                 ? HerdToWorkbook(*reader, named, options, decimalSeparator)
-                                 : HerdToCsv(*reader, named, options, decimalSeparator);
+                                 ? HerdToWorkbook(rows, named, options, decimalSeparator)
+                                 : HerdToCsv(*reader, rows, named, options, decimalSeparator);
         if (reader->Windows1252()) {
             std::cerr << HerdWindows1252Note << '\n';
+        }
+        if (const std::optional<char> separator = rows.OtherDecimalSeparator()) {
+            std::cerr << HerdDecimalSeparatorNote(*separator) << '\n';
         }
         return exitCode;
     } catch (const EHerdError& error) {

@@ -55,6 +55,13 @@ bool THerdRowReader::Next(THerdRow& row) {
     return true;
 }
 
+std::optional<char> THerdRowReader::OtherDecimalSeparator() const {
+    const std::size_t failed = FNotNumbers;
+    if (failed == 0 || FOtherSeparatorNumbers != failed)
+        return std::nullopt;
+    return FDecimalSeparator == ',' ? '.' : ',';
+}
+
 bool THerdRowReader::Take(THerdRow&, TCsvRecord& record) {
     return FReader.NextRow(record);
 }
@@ -86,6 +93,8 @@ void THerdRowReader::Read(const TCsvRecord& record, THerdRow& row, TVeskDairy& s
             row.Texts.Set(TKind::Beyond, static_cast<std::uint32_t>(cell - headerSize), text);
     }
     for (const THerdCellFailure& failure : failures) {
+        FNotNumbers += failure.NotANumber;
+        FOtherSeparatorNumbers += failure.OtherSeparatorReads;
         const int content = FReader.ColumnContent(failure.Cell);
         if (content >= 0)
             row.Texts.Set(TKind::InputFailure, static_cast<std::uint32_t>(content),

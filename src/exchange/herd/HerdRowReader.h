@@ -4,7 +4,9 @@
 #include "exchange/herd/HerdTable.h"
 #include "model/UVesk.h"
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@ public:
     // EHerdError when the table cannot be read further.
     bool Next(THerdRow& row);
 
+    // The other decimal separator, when cells of the rows read so far held no number and every
+    // one of them would read with it: the table seems written with that separator. Nothing
+    // otherwise.
+    std::optional<char> OtherDecimalSeparator() const;
+
     bool Take(THerdRow& row, TCsvRecord& record) override;
     void Read(const TCsvRecord& record, THerdRow& row, TVeskDairy& scratch) const override;
     std::uint64_t Position() const override { return FReader.Position(); }
@@ -37,6 +44,10 @@ private:
     bool FKeepCells;
     // For each column of the header, its place among the other columns.
     std::vector<std::uint32_t> FOtherPlace;
+    // Cells that held no number, and those of them that would read with the other separator;
+    // rows are read on several threads at once.
+    mutable std::atomic<std::size_t> FNotNumbers = 0;
+    mutable std::atomic<std::size_t> FOtherSeparatorNumbers = 0;
     // What Next reads with.
     TCsvRecord FRecord;
     TVeskDairy FScratch;

@@ -121,16 +121,16 @@ std::vector<THerdCellFailure> THerdReader::ReadRowCells(const TCsvRecord& row,
         SetLoadDefault(key, model);
     std::vector<THerdCellFailure> failures;
     for (std::size_t i = 0; i < row.Count; ++i) {
-        if (std::optional<std::string> failure = ReadCell(row, i, model))
-            failures.push_back({i, std::move(*failure)});
+        if (std::optional<THerdCellFailure> failure = ReadCell(row, i, model))
+            failures.push_back(std::move(*failure));
         if (i >= FColumns.size())
             break;
     }
     return failures;
 }
 
-std::optional<std::string> THerdReader::ReadCell(const TCsvRecord& row, std::size_t column,
-                                                 TVeskDairy& model) const {
+std::optional<THerdCellFailure> THerdReader::ReadCell(const TCsvRecord& row, std::size_t column,
+                                                      TVeskDairy& model) const {
     if (column >= FColumns.size())
         return CellError(row, column,
                          "está de más, la cabecera tiene " + std::to_string(FColumns.size()) +
@@ -144,21 +144,33 @@ std::optional<std::string> THerdReader::ReadCell(const TCsvRecord& row, std::siz
         return std::nullopt;
     const TAnimalInput& key = AnimalInputs[static_cast<std::size_t>(FColumns[column])];
     try {
-        if (!ReadModelKey(key, text, model, FDecimalSeparator))
-            return CellError(row, column,
-                             IsWhole(key) ? "no es un número entero" : "no es un número");
+        if (!ReadModelKey(key, text, model, FDecimalSeparator)) {
+            THerdCellFailure failure =
+                CellError(row, column, IsWhole(key) ? "no es un número entero" : "no es un número");
+            failure.NotANumber = true;
+            long double value = 0;
+            failure.OtherSeparatorReads =
+                !IsWhole(key) && ParseReal(text, FDecimalSeparator == ',' ? '.' : ',', value);
+            return failure;
+        }
     } catch (const EOverflow&) {
         return CellError(row, column, "excede el rango de la precisión simple");
     }
     return std::nullopt;
 }
 
-std::string THerdReader::CellError(const TCsvRecord& row, std::size_t column,
-                                   std::string_view what) const {
+THerdCellFailure THerdReader::CellError(const TCsvRecord& row, std::size_t column,
+                                        std::string_view what) const {
     const bool titled = column < FTitles.size() && !FTitles[column].empty();
-    return std::string(FRowWord) + " " + std::to_string(row.Line) + ", columna " +
-           (titled ? FTitles[column] : std::to_string(column + 1)) + ": " +
-           Quoted(row.Cells[column]) + " " + std::string(what) + ".";
+    return {column, std::string(FRowWord) + " " + std::to_string(row.Line) + ", columna " +
+                        (titled ? FTitles[column] : std::to_string(column + 1)) + ": " +
+                        Quoted(row.Cells[column]) + " " + std::string(what) + "."};
+}
+
+std::string HerdDecimalSeparatorNote(char separator) {
+    return std::string("Los números de la tabla parecen usar ") +
+           (separator == ',' ? "la coma decimal" : "el punto decimal") +
+           ": pruebe con «--decimal-separator " + separator + "».";
 }
 
 std::string HerdTemplate(char decimalSeparator) {

@@ -17,6 +17,10 @@
 struct THerdCellFailure {
     std::size_t Cell = 0;
     std::string Message;
+    // The cell holds no number, rather than a cell too many, broken quotes or a real beyond
+    // single precision; and it would read as one with the other decimal separator.
+    bool NotANumber = false;
+    bool OtherSeparatorReads = false;
 };
 
 // The separator a herd table gets when nothing says otherwise: ";" where the decimal separator
@@ -74,10 +78,11 @@ private:
     bool NextRecord(TCsvRecord& record);
     void ReadHeader();
     // Why the cell at column fails to read into model; nothing when it reads.
-    std::optional<std::string> ReadCell(const TCsvRecord& row, std::size_t column,
-                                        TVeskDairy& model) const;
+    std::optional<THerdCellFailure> ReadCell(const TCsvRecord& row, std::size_t column,
+                                             TVeskDairy& model) const;
     // The failure of the row's cell at column (counted from 0).
-    std::string CellError(const TCsvRecord& row, std::size_t column, std::string_view what) const;
+    THerdCellFailure CellError(const TCsvRecord& row, std::size_t column,
+                               std::string_view what) const;
 
     std::unique_ptr<THerdSource> FSource;
     std::string FName;
@@ -94,6 +99,10 @@ private:
 // What vesk-calc and the window say of a table read as Windows-1252.
 inline constexpr std::string_view HerdWindows1252Note =
     "La tabla no está en UTF-8; se ha leído como Windows-1252.";
+
+// What vesk-calc says of a table whose numbers that fail to read would all read with separator,
+// the other decimal separator.
+std::string HerdDecimalSeparatorNote(char separator);
 
 // A herd table to start from: a header line with "Nombre" and the input keys, and one row
 // holding "Animal 1" and the default animal of the window's start-up.

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ private:
     // The positions of the selected rows, first first.
     std::vector<int> SelectedRows() const;
     void SelectRows(int first, int last);
+    // Asks whether to read a table with decimalSeparator, in which its numbers seem written.
+    bool AsksToReadWith(char decimalSeparator);
 
     void acNuevoExecute();
     void acAbrirExecute();
@@ -89,6 +92,9 @@ private:
     QString FPath;
     // The file is a workbook, which a save never overwrites.
     bool FFromWorkbook = false;
+    // The decimal separator the file was read with, where the user chose the other one than the
+    // regional settings': saving keeps it.
+    std::optional<char> FFileDecimalSeparator;
     // The workbooks' folder under the temporary directory; empty until the first is made.
     std::string FWorkbookFolder;
 

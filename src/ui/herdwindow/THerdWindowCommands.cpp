@@ -49,6 +49,16 @@ bool WriteAll(QSaveFile& file, std::string_view text) {
     return true;
 }
 
+// A herd table read whole, as the window keeps it.
+struct THerdRead {
+    std::vector<THerdRow> Rows;
+    std::vector<std::string> OtherTitles;
+    bool Windows1252 = false;
+    bool Sheet = false;
+    // The other decimal separator, when every cell that held no number would read with it.
+    std::optional<char> OtherDecimalSeparator;
+};
+
 // The wait cursor while a long command runs.
 class TWaitCursor {
 public:
@@ -57,6 +67,19 @@ public:
     TWaitCursor(const TWaitCursor&) = delete;
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
+
+THerdRead ReadHerd(const std::string& path, char decimalSeparator) {
+    const TWaitCursor wait;
+    THerdReader reader(path, decimalSeparator);
+    THerdRowReader rows(reader, decimalSeparator, true);
+    THerdRead read;
+    read.Rows = ReadHerdRows(rows, decimalSeparator);
+    read.OtherTitles = rows.OtherTitles();
+    read.Windows1252 = reader.Windows1252();
+    read.Sheet = reader.Sheet();
+    read.OtherDecimalSeparator = rows.OtherDecimalSeparator();
+    return read;
+}
 
 } // namespace
 
@@ -87,8 +110,21 @@ void THerdWindow::acNuevoExecute() {
     FModel->Reset({}, {});
     FPath.clear();
     FFromWorkbook = false;
+    FFileDecimalSeparator.reset();
     FTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     UpdateTitle();
+}
+
+bool THerdWindow::AsksToReadWith(char decimalSeparator) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Abrir tabla de lote"),
+                    QStringLiteral("Los números de este archivo usan %1. ¿Leerlo así?")
+                        .arg(decimalSeparator == ',' ? QStringLiteral("la coma decimal")
+                                                     : QStringLiteral("el punto decimal")),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 // Qt's own dialog, as for the model files, so that it behaves alike everywhere.
@@ -108,26 +144,30 @@ void THerdWindow::acAbrirExecute() {
 
 // The whole table is read before the herd is replaced, so that a table that fails half way
 // leaves the herd as it was.
+// A table whose numbers fail to read in the regional notation but would all read in the other is
+// read again so when the user says so.
 bool THerdWindow::Open(const QString& path) {
-    const char decimalSeparator = Regional().DecimalSeparator;
     const std::string name = path.toStdString();
     QStringList notes;
     try {
-        const TWaitCursor wait;
-        THerdReader reader(name, decimalSeparator);
-        THerdRowReader rows(reader, decimalSeparator, true);
-        std::vector<THerdRow> read = ReadHerdRows(rows, decimalSeparator);
-        if (reader.Windows1252())
+        std::optional<char> fileSeparator;
+        THerdRead read = ReadHerd(name, Regional().DecimalSeparator);
+        if (read.OtherDecimalSeparator && AsksToReadWith(*read.OtherDecimalSeparator)) {
+            fileSeparator = read.OtherDecimalSeparator;
+            read = ReadHerd(name, *fileSeparator);
+        }
+        if (read.Windows1252)
             notes << QString::fromUtf8(HerdWindows1252Note);
-        if (!rows.OtherTitles().empty()) {
+        if (!read.OtherTitles.empty()) {
             QStringList titles;
-            for (const std::string& title : rows.OtherTitles())
+            for (const std::string& title : read.OtherTitles)
                 titles << Text(title);
             notes << QStringLiteral("Columnas que no se usan: %1.")
                          .arg(titles.join(QStringLiteral(", ")));
         }
-        FFromWorkbook = reader.Sheet();
-        FModel->Reset(std::move(read), rows.OtherTitles());
+        FFromWorkbook = read.Sheet;
+        FFileDecimalSeparator = fileSeparator;
+        FModel->Reset(std::move(read.Rows), std::move(read.OtherTitles));
     } catch (const EHerdError& error) {
         QMessageBox::critical(this, QStringLiteral("Abrir tabla de lote"), Text(error.what()));
         return false;
@@ -165,7 +205,7 @@ bool THerdWindow::acGuardarComoExecute() {
 // QSaveFile writes beside the target and renames it over the target once all is written. It is
 // unbuffered, so that each write tells how much of it went into the file.
 bool THerdWindow::Save(const QString& path) {
-    const char decimalSeparator = Regional().DecimalSeparator;
+    const char decimalSeparator = FFileDecimalSeparator.value_or(Regional().DecimalSeparator);
     const char separator = DefaultHerdSeparator(decimalSeparator);
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
