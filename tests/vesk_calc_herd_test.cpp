@@ -343,7 +343,7 @@ TEST_F(VeskCalcHerd, BadInputs) {
          {},
          1,
          Titles + failing("A", "Línea 2, columna Grasa: «3,5» no es un número.") + rowB,
-         ""},
+         "Los números de la tabla parecen usar la coma decimal"},
         {"comma decimals",
          "Nombre;Peso;Grasa\nA;450;3,5\nB;600;4\n",
          {"--decimal-separator", ","},
