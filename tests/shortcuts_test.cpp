@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -250,6 +251,7 @@ protected:
                     window = start();
                     ASSERT_NE(window, nullptr);
                     place.Focus();
+                    ASSERT_FALSE(HasFatalFailure());
                     Idle();
                     auto* action = window->findChild<QAction*>(name);
                     ASSERT_NE(action, nullptr);
@@ -263,6 +265,125 @@ protected:
                 << shortcut.first.toStdString() << " is enabled at none of the places";
     }
 };
+
+// Two windows with a menu each, and two fields within a panel of the first: where the actions
+// of the clash cases are placed.
+struct TClashWindows {
+    TClashWindows() {
+        First.setCentralWidget(Panel);
+        FirstMenu = First.menuBar()->addMenu(QStringLiteral("Lote"));
+        SecondMenu = Second.menuBar()->addMenu(QStringLiteral("Lote"));
+    }
+
+    QMainWindow First;
+    QMainWindow Second;
+    QWidget* Panel = new QWidget;
+    QLineEdit* One = new QLineEdit(Panel);
+    QLineEdit* Two = new QLineEdit(Panel);
+    QMenu* FirstMenu = nullptr;
+    QMenu* SecondMenu = nullptr;
+};
+
+// Two actions a and b, both bound to Ctrl+K, placed in the windows; whether their keys clash.
+struct TPlacing {
+    const char* Name;
+    void (*Place)(TClashWindows& windows, QAction& a, QAction& b);
+    bool Clash;
+};
+
+const TPlacing Placings[] = {
+    {"TwoWindows",
+     [](TClashWindows& w, QAction& a, QAction& b) {
+         w.First.addAction(&a);
+         w.Second.addAction(&b);
+     },
+     false},
+    {"OneWindow",
+     [](TClashWindows& w, QAction& a, QAction& b) {
+         w.First.addActions({&a, &b});
+     },
+     true},
+    {"FieldAndItsWindow",
+     [](TClashWindows& w, QAction& a, QAction& b) {
+         a.setShortcutContext(Qt::WidgetShortcut);
+         w.One->addAction(&a);
+         w.First.addAction(&b);
+     },
+     true},
+    {"TwoFields",
+     [](TClashWindows& w, QAction& a, QAction& b) {
+         for (QAction* action : {&a, &b})
+             action->setShortcutContext(Qt::WidgetShortcut);
+         w.One->addAction(&a);
+         w.Two->addAction(&b);
+     },
+     false},
+    {"PanelAndItsField",
+     [](TClashWindows& w, QAction& a, QAction& b) {
+         a.setShortcutContext(Qt::WidgetWithChildrenShortcut);
+         b.setShortcutContext(Qt::WidgetShortcut);
+         w.Panel->addAction(&a);
+         w.Two->addAction(&b);
+     },
+     true},
+    {"ProgramAndAnotherWindow",
+     [](TClashWindows& w, QAction& a, QAction& b) {
+         a.setShortcutContext(Qt::ApplicationShortcut);
+         w.First.addAction(&a);
+         w.Second.addAction(&b);
+     },
+     true},
+    {"MenusOfBothWindows",
+     [](TClashWindows& w, QAction& a, QAction& b) {
+         w.FirstMenu->addAction(&a);
+         w.SecondMenu->addAction(&a);
+         w.Second.addAction(&b);
+     },
+     true},
+    {"SequenceThatBeginsAnother",
+     [](TClashWindows& w, QAction& a, QAction& b) {
+         b.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_C));
+         w.First.addActions({&a, &b});
+     },
+     true},
+    {"AccessLetterOfOneMenu",
+     [](TClashWindows& w, QAction& a, QAction& b) {
+         a.setShortcuts({});
+         b.setShortcuts({});
+         a.setText(QStringLiteral("&Guardar"));
+         b.setText(QStringLiteral("&Guardar como"));
+         w.FirstMenu->addActions({&a, &b});
+     },
+     true},
+    {"AccessLetterOfTwoMenus",
+     [](TClashWindows& w, QAction& a, QAction& b) {
+         a.setShortcuts({});
+         b.setShortcuts({});
+         a.setText(QStringLiteral("&Guardar"));
+         b.setText(QStringLiteral("&Guardar como"));
+         w.FirstMenu->addAction(&a);
+         w.SecondMenu->addAction(&b);
+     },
+     false},
+};
+
+class TClashes : public testing::TestWithParam<TPlacing> {};
+
+TEST_P(TClashes, FoundWhereBothKeysRun) {
+    TClashWindows windows;
+    QAction a(QStringLiteral("a"));
+    QAction b(QStringLiteral("b"));
+    for (QAction* action : {&a, &b})
+        action->setShortcut(Qt::CTRL | Qt::Key_K);
+    GetParam().Place(windows, a, b);
+    EXPECT_EQ(Clashes(Bindings({&windows.First, &windows.Second})).size(),
+              GetParam().Clash ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Placings, TClashes, testing::ValuesIn(Placings),
+                         [](const testing::TestParamInfo<TPlacing>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST_F(TShortcutsTest, NoTwoKeysShareWhereBothRun) {
     Start();
