@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -290,6 +291,10 @@ struct TPlacing {
     void (*Place)(TClashWindows& windows, QAction& a, QAction& b);
     bool Clash;
 };
+
+void PrintTo(const TPlacing& placing, std::ostream* os) {
+    *os << placing.Name;
+}
 
 const TPlacing Placings[] = {
     {"TwoWindows",
