@@ -111,7 +111,7 @@ void THerdWindow::CreateActions() {
     connect(acGuardar, &QAction::triggered, this,
             [this] { Reported([this] { acGuardarExecute(); }); });
     acGuardarComo =
-        CreateAction("acGuardarComo", QStringLiteral("Guardar &como..."),
+        CreateAction("acGuardarComo", QStringLiteral("Guardar co&mo..."),
                      QStringLiteral("Guardar como|Guarda el lote en otra tabla"), QIcon());
     acGuardarComo->setShortcuts(Keys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(acGuardarComo, &QAction::triggered, this,
@@ -141,7 +141,9 @@ void THerdWindow::CreateActions() {
     acEliminar = CreateAction("acEliminar", QStringLiteral("&Eliminar"),
                               QStringLiteral("Eliminar|Quita del lote las filas seleccionadas"),
                               ImageListIcon(iiCancel));
-    acEliminar->setShortcuts(Keys(QKeySequence::Delete, Qt::Key_Delete));
+    // Supr alone: the desktops' other delete keys erase a character of a text, and Linux
+    // desktops' Ctrl+D belongs to "Duplicar" here.
+    acEliminar->setShortcut(Qt::Key_Delete);
     acEliminar->setShortcutContext(Qt::WidgetShortcut);
     ConnectReported(acEliminar, &QAction::triggered, this, &THerdWindow::acEliminarExecute);
     acLlevarModelo = CreateAction(
