@@ -124,6 +124,11 @@ foreach(font LiberationSans-Regular LiberationSans-Bold LiberationSans-Italic
               NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     list(APPEND fonts ${VESK_FONT_${font}})
 endforeach()
+# The programs of the build folder and of its tests draw their texts in the window's fonts too,
+# which Windows lacks: the offscreen platform finds no others under wine.
+foreach(folder ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/tests)
+    file(COPY ${fonts} DESTINATION ${folder}/fonts)
+endforeach()
 # The notices of Vesk and of what it carries, from the distribution's packages of their sources.
 set(notices Vesk ${PROJECT_SOURCE_DIR}/resources/copyright GPL-3 /usr/share/common-licenses/GPL-3)
 set(notice_packages libqt6core6 libxlsxwriter4 libzip4 libexpat1 zlib1g fonts-liberation2
