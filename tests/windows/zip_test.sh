@@ -3,8 +3,8 @@
 # into a folder of its own, its programs run with nothing but what the folder holds. vesk-calc.exe
 # reports as the built one does; Qt finds its Spanish translation beside the program; and
 # vesk-host.exe, a host with a real window and the system's file mapping, starts vesk.exe on a
-# model file, which it calculates and sends back through the mapping and message 4038. A screenshot
-# of the window is left in BUILD/vesk-wine.png.
+# model file, which it calculates and sends back through the mapping and message 4038, keeping its
+# models in the unpacked folder. A screenshot of the window is left in BUILD/vesk-wine.png.
 # Run as: zip_test.sh BUILD ZIP QT_PROBE
 set -euo pipefail
 
