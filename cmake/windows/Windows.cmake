@@ -1,6 +1,7 @@
-# The Windows build: vesk.exe is a window program without a console, the programs of the build
-# folder and of its tests find the libraries they load at run time beside them, and the target
-# "zip" makes vesk-<version>-win64.zip, a folder that runs where it is unpacked.
+# The Windows build: vesk.exe is a window program without a console, both programs carry their
+# icon and version, the programs of the build folder and of its tests find the libraries
+# they load at run time beside them, the target "zip" makes vesk-<version>-win64.zip, a folder that
+# runs where it is unpacked, and the target "setup" the setup program vesk-<version>-setup.exe.
 
 set_target_properties(vesk PROPERTIES WIN32_EXECUTABLE ON)
 
