@@ -136,9 +136,11 @@ set(notice_packages libqt6core6 libxlsxwriter4 libzip4 libexpat1 zlib1g fonts-li
                     gcc-mingw-w64-base mingw-w64-common)
 # The chart module brings Qt Charts (GPL-3) and Qt SVG.
 set(modules)
+set(deployed vesk vesk-calc)
 if(TARGET vesk_chart)
     list(APPEND notice_packages libqt6charts6 libqt6svg6)
     set(modules $<TARGET_FILE:vesk_chart>)
+    list(APPEND deployed vesk_chart)
 endif()
 foreach(package ${notice_packages})
     list(APPEND notices ${package} /usr/share/doc/${package}/copyright)
@@ -153,10 +155,13 @@ endforeach()
 list(JOIN dll_folders "|" dll_folders)
 find_program(VESK_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 find_program(VESK_STRIP x86_64-w64-mingw32-strip REQUIRED)
-add_custom_target(zip
+# Made again only when a program or what describes the folder changes, so that make windows-test
+# after make windows finds it made.
+set(VESK_ZIP ${CMAKE_BINARY_DIR}/${VESK_ZIP_NAME}.zip)
+add_custom_command(OUTPUT ${VESK_ZIP}
     COMMAND ${CMAKE_COMMAND}
             -DSTAGE=${CMAKE_BINARY_DIR}/${VESK_ZIP_NAME}
-            -DZIP=${CMAKE_BINARY_DIR}/${VESK_ZIP_NAME}.zip
+            -DZIP=${VESK_ZIP}
             "-DPROGRAMS=$<TARGET_FILE:vesk>|$<TARGET_FILE:vesk-calc>"
             "-DMODULES=${modules}"
             -DNAMES_FILE=${PROJECT_SOURCE_DIR}/resources/vesk.ini
@@ -170,21 +175,24 @@ add_custom_target(zip
             -DOBJDUMP=${VESK_OBJDUMP}
             -DSTRIP=${VESK_STRIP}
             -P ${CMAKE_CURRENT_LIST_DIR}/deploy.cmake
-    DEPENDS vesk vesk-calc $<TARGET_NAME_IF_EXISTS:vesk_chart>
+    DEPENDS ${deployed} ${CMAKE_CURRENT_LIST_DIR}/deploy.cmake ${CMAKE_BINARY_DIR}/LEEME.txt
+            ${PROJECT_SOURCE_DIR}/resources/vesk.ini
     COMMENT "Writing ${VESK_ZIP_NAME}.zip"
     VERBATIM)
+add_custom_target(zip DEPENDS ${VESK_ZIP})
 
 # The setup program vesk-<version>-setup.exe, made by NSIS from the zip's program folder: make
-# windows builds it after the zip.
+# windows builds it after the zip, and again only when the zip or its own files change.
 find_program(VESK_MAKENSIS makensis REQUIRED)
 set(VESK_SETUP_NAME vesk-${PROJECT_VERSION}-setup.exe)
-add_custom_target(setup
+set(VESK_SETUP ${CMAKE_BINARY_DIR}/${VESK_SETUP_NAME})
+add_custom_command(OUTPUT ${VESK_SETUP}
     COMMAND ${CMAKE_COMMAND}
             -DSTAGE=${CMAKE_BINARY_DIR}/${VESK_ZIP_NAME}
             -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/setup.nsi.in
             -DSCRIPT_OUT=${CMAKE_BINARY_DIR}/setup.nsi
             -DMAKENSIS=${VESK_MAKENSIS}
-            -DOUTFILE=${CMAKE_BINARY_DIR}/${VESK_SETUP_NAME}
+            -DOUTFILE=${VESK_SETUP}
             -DVERSION=${PROJECT_VERSION}
             -DVERSION_QUAD=${VESK_VERSION_QUAD}
             "-DPUBLISHER=${VESK_PUBLISHER}"
@@ -192,6 +200,8 @@ add_custom_target(setup
             -DUNINSTALLER=${VESK_UNINSTALLER}
             -DICON=${VESK_WINDOWS_RESOURCES}/vesk.ico
             -P ${CMAKE_CURRENT_LIST_DIR}/setup.cmake
+    DEPENDS ${VESK_ZIP} ${CMAKE_CURRENT_LIST_DIR}/setup.nsi.in ${CMAKE_CURRENT_LIST_DIR}/setup.cmake
+            ${VESK_WINDOWS_RESOURCES}/vesk.ico
     COMMENT "Writing ${VESK_SETUP_NAME}"
     VERBATIM)
-add_dependencies(setup zip)
+add_custom_target(setup DEPENDS ${VESK_SETUP})
