@@ -91,6 +91,22 @@ TEST(ModelDir, TakesTheWritableProgramFolderOfAnyName) {
     EXPECT_FALSE(fs::exists(FilePath(documents)));
 }
 
+// The setup program's uninstaller beside the programs marks an installed folder: it takes no
+// models even where its user may write, as an administrator may into "Archivos de programa", and
+// gets no "Modelos" made; one left there from a portable use is passed over.
+TEST(ModelDir, InstalledProgramFolderGivesTheDocuments) {
+    const TTempFolder folder("model_dir");
+    const std::string program = folder.Path() + "/Archivos de programa/Vesk/";
+    const std::string documents = folder.Path() + "/Documentos";
+    fs::create_directories(FilePath(program));
+    StoreFile(program + UninstallerName, "");
+    EXPECT_EQ(ChooseModelDir(program, documents), documents + "/Vesk/Modelos");
+    EXPECT_FALSE(fs::exists(FilePath(program + "Modelos")));
+    fs::create_directory(FilePath(program + "Modelos"));
+    EXPECT_EQ(ChooseModelDir(program, documents), documents + "/Vesk/Modelos");
+    EXPECT_FALSE(fs::exists(FilePath(documents)));
+}
+
 TEST(ModelDir, UnknownProgramFolderGivesTheDocuments) {
     EXPECT_EQ(ChooseModelDir("", "/home/ana/Documentos"), "/home/ana/Documentos/Vesk/Modelos");
 }

@@ -54,7 +54,8 @@ protected:
     TTempFolder FFolder{"chart_page"};
 };
 
-// Run by ctest one test to a process, so that nothing before has loaded Qt Charts.
+// Run by ctest one test to a process, and first of its program under wine, so that nothing
+// before has loaded Qt Charts (libQt6Charts.so, Qt6Charts.dll).
 TEST_F(TfrmVeskInChartTest, FourthPageIsBuiltAndLoadsQtChartsWhenFirstShown) {
     auto* pages = Find<QTabWidget>("pc");
     ASSERT_EQ(pages->count(), 4);
@@ -62,11 +63,11 @@ TEST_F(TfrmVeskInChartTest, FourthPageIsBuiltAndLoadsQtChartsWhenFirstShown) {
     EXPECT_EQ(pages->tabText(3), "Gráfico");
     EXPECT_FALSE(pages->tabIcon(3).isNull());
     EXPECT_EQ(FWindow->findChild<QWidget*>(QStringLiteral("ilCondicionCorporal")), nullptr);
-    EXPECT_FALSE(MappedLibrary("libQt6Charts"));
+    EXPECT_FALSE(MappedLibrary("Qt6Charts"));
     EXPECT_FALSE(MappedLibrary("vesk-chart"));
 
     ShowChart();
-    EXPECT_TRUE(MappedLibrary("libQt6Charts"));
+    EXPECT_TRUE(MappedLibrary("Qt6Charts"));
     EXPECT_EQ(FWindow->findChild<QWidget*>(QStringLiteral("ChartFailure")), nullptr);
     EXPECT_NE(FWindow->findChild<QWidget*>(QStringLiteral("Chart")), nullptr);
     EXPECT_EQ(Text("ilCondicionCorporal"), "3.00");

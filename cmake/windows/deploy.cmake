@@ -1,6 +1,7 @@
 # Makes the program folder of the Windows build and its zip: run with cmake -P and
 #   STAGE       the folder to make, named vesk-<version>-win64
 #   PROGRAMS    vesk.exe and vesk-calc.exe
+#   MODULES     the modules that vesk.exe loads from "modules" beside it (the chart), if any
 #   NAMES_FILE  the names file, copied beside each program under its name
 #   QT_PREFIX   the Qt prefix, whose plugins go beside the programs
 #   DLL_FOLDERS where the DLLs that the programs and plugins load are found
@@ -15,7 +16,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(list PROGRAMS DLL_FOLDERS FONTS NOTICES)
+foreach(list PROGRAMS MODULES DLL_FOLDERS FONTS NOTICES)
     string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
 
@@ -29,21 +30,27 @@ foreach(program ${PROGRAMS})
     get_filename_component(base ${program} NAME_WE)
     configure_file(${NAMES_FILE} ${STAGE}/${base}.ini COPYONLY)
 endforeach()
+set(staged_modules)
+foreach(module ${MODULES})
+    file(COPY ${module} DESTINATION ${STAGE}/modules)
+    get_filename_component(name ${module} NAME)
+    list(APPEND staged_modules ${STAGE}/modules/${name})
+endforeach()
 
 # Plugins beside the programs, where Qt looks first; the Windows style is Qt's default there.
 file(COPY ${QT_PREFIX}/plugins/platforms/qwindows.dll DESTINATION ${STAGE}/platforms)
 file(COPY ${QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll DESTINATION ${STAGE}/styles)
 
-# Every DLL that the programs, the plugins and the loaded DLLs import, walked through objdump's
-# list of imports and found in DLL_FOLDERS by name without regard to case, as Windows finds
+# Every DLL that the programs, the modules, the plugins and the loaded DLLs import, walked through
+# objdump's list of imports and found in DLL_FOLDERS by name without regard to case, as Windows finds
 # them; the ones found nowhere there are the system's.
 set(available)
 foreach(folder ${DLL_FOLDERS})
     file(GLOB dlls ${folder}/*.dll)
     list(APPEND available ${dlls})
 endforeach()
-set(pending ${PROGRAMS} ${STAGE}/platforms/qwindows.dll ${STAGE}/styles/qwindowsvistastyle.dll
-    ${LOADED})
+set(pending ${PROGRAMS} ${staged_modules} ${STAGE}/platforms/qwindows.dll
+    ${STAGE}/styles/qwindowsvistastyle.dll ${LOADED})
 set(seen)
 while(pending)
     list(POP_FRONT pending binary)

@@ -92,4 +92,18 @@ target_link_libraries(qt_paths_probe PRIVATE Qt6::Core)
 add_test(NAME zip_test
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/zip_test.sh ${PROJECT_BINARY_DIR}
                  ${PROJECT_BINARY_DIR}/${VESK_ZIP_NAME}.zip $<TARGET_FILE:qt_paths_probe>)
-set_tests_properties(zip_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK ShareQuindel)
+# Both tests that show windows on the X display take turns, so that each finds its own.
+set_tests_properties(zip_test PROPERTIES TIMEOUT 300 RESOURCE_LOCK "ShareQuindel;x_display")
+
+# The setup program as a user meets it, in a wine prefix of its own: its pages, silent installs
+# that replace each other, what it installs and registers, the installed programs run through the
+# association and the Start menu, and the uninstall.
+add_executable(file_info_probe windows/file_info_probe.cpp)
+set_target_properties(file_info_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+target_link_libraries(file_info_probe PRIVATE vesk_platform version)
+add_test(NAME setup_test
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/setup_test.sh ${PROJECT_BINARY_DIR}
+                 ${PROJECT_BINARY_DIR}/${VESK_SETUP_NAME} ${PROJECT_BINARY_DIR}/${VESK_ZIP_NAME}
+                 $<TARGET_FILE:file_info_probe> ${PROJECT_VERSION} ${VESK_PUBLISHER}
+                 ${VESK_UNINSTALLER})
+set_tests_properties(setup_test PROPERTIES TIMEOUT 600 RESOURCE_LOCK x_display)
