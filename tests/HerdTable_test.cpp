@@ -73,7 +73,9 @@ TEST_P(HerdHeader, NamesTheColumnsOrIsRefused) {
 
 const std::string NoKey = "no es una tabla de lote, su cabecera no tiene ninguna de las columnas "
                           "Tipo, Consumo, Peso, Lactacion, Leche, Grasa, Proteina, DIM, "
-                          "Temperatura, GDP, ADG, Freshenning, CondicionCorporal, PesoAdulto.";
+                          "Temperatura, GDP, ADG, Freshenning, CondicionCorporal, PesoAdulto, "
+                          "DiasGestacion, GananciaReservas, FDNRacion, AbsorcionCa, AbsorcionP, "
+                          "AbsorcionMg, AbsorcionK.";
 
 const THeaderCase HeaderCases[] = {
     {"Semicolon", "Peso;Leche\n", ';', {}, ""},
@@ -275,8 +277,9 @@ TEST(HerdRows, EachRowStartsFromTheDefaults) {
 TEST(HerdTemplate, HoldsTheDefaultAnimalOfTheWindow) {
     EXPECT_EQ(HerdTemplate('.'),
               "Nombre,Tipo,Consumo,Peso,Lactacion,Leche,Grasa,Proteina,DIM,Temperatura,GDP,ADG,"
-              "Freshenning,CondicionCorporal,PesoAdulto\n"
-              "Animal 1,0,10,450,1,10,3.5,3.2,60,20,0,0,0,3,700\n");
+              "Freshenning,CondicionCorporal,PesoAdulto,DiasGestacion,GananciaReservas,FDNRacion,"
+              "AbsorcionCa,AbsorcionP,AbsorcionMg,AbsorcionK\n"
+              "Animal 1,0,10,450,1,10,3.5,3.2,60,20,0,0,0,3,700,0,0,30,0.4,0.72,0.29,1\n");
     for (const char separator : {'.', ','}) {
         std::istringstream in(HerdTemplate(separator));
         THerdReader reader(in, "plantilla", separator);
@@ -290,7 +293,7 @@ TEST(HerdTemplate, HoldsTheDefaultAnimalOfTheWindow) {
         ExpectInputs(animals[0].Model, expected);
     }
     EXPECT_EQ(HerdTemplate(',').substr(HerdTemplate(',').find('\n')),
-              "\nAnimal 1;0;10;450;1;10;3,5;3,2;60;20;0;0;0;3;700\n");
+              "\nAnimal 1;0;10;450;1;10;3,5;3,2;60;20;0;0;0;3;700;0;0;30;0,4;0,72;0,29;1\n");
 }
 
 } // namespace

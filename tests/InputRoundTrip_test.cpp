@@ -34,6 +34,13 @@ TEST(InputRoundTrip, DefaultAnimalShowsClampedDaysInMilk) {
     EXPECT_EQ(Widget(inputs, inFreshenning).Text, "0");
     EXPECT_EQ(Widget(inputs, inCondicionCorporal).Text, "3.00");
     EXPECT_EQ(Widget(inputs, inPesoAdulto).Text, "700");
+    EXPECT_EQ(Widget(inputs, inDiasGestacion).Text, "0");
+    EXPECT_EQ(Widget(inputs, inGananciaReservas).Text, "0.00");
+    EXPECT_EQ(Widget(inputs, inFDNRacion).Text, "30.00");
+    EXPECT_EQ(Widget(inputs, inAbsorcionCa).Text, "0.40");
+    EXPECT_EQ(Widget(inputs, inAbsorcionP).Text, "0.72");
+    EXPECT_EQ(Widget(inputs, inAbsorcionMg).Text, "0.29");
+    EXPECT_EQ(Widget(inputs, inAbsorcionK).Text, "1.00");
 
     RoundTripInputs(model, '.');
     EXPECT_EQ(model.DIM, 52);
@@ -49,7 +56,8 @@ protected:
         FModel.Peso = FModel.Consumo = FModel.Leche = FModel.Grasa = -1;
         FModel.Proteina = FModel.Temperatura = FModel.GDP = FModel.ADG = -1;
         FModel.CondicionCorporal = FModel.PesoAdulto = -1;
-        FModel.DIM = FModel.Freshenning = FModel.Lactacion = -99;
+        FModel.GananciaReservas = FModel.FDNRacion = FModel.AbsorcionCa = -1;
+        FModel.DIM = FModel.Freshenning = FModel.Lactacion = FModel.DiasGestacion = -99;
         Widget(FInputs, inTipo).ItemIndex = 0;
         Widget(FInputs, inLactacion).ItemIndex = 1;
         for (const auto& [name, text] : {std::pair{inPeso, "500"},
@@ -63,7 +71,11 @@ protected:
                                          {inTemperatura, "-5"},
                                          {inFreshenning, "20"},
                                          {inCondicionCorporal, "3.25"},
-                                         {inPesoAdulto, "650"}})
+                                         {inPesoAdulto, "650"},
+                                         {inDiasGestacion, "120"},
+                                         {inGananciaReservas, "-0.25"},
+                                         {inFDNRacion, "32.5"},
+                                         {inAbsorcionCa, "0.45"}})
             Widget(FInputs, name).Text = text;
     }
 
@@ -87,7 +99,11 @@ TEST_F(ReadInputTextsTest, LactatingCowReadsMilkRowsAndGain) {
     EXPECT_EQ(FModel.ADG, -1.0f);
     EXPECT_EQ(FModel.Freshenning, -99);
     EXPECT_EQ(FModel.CondicionCorporal, 3.25f);
-    EXPECT_EQ(FModel.PesoAdulto, -1.0f);
+    EXPECT_EQ(FModel.PesoAdulto, 650.0f);
+    EXPECT_EQ(FModel.DiasGestacion, 120);
+    EXPECT_EQ(FModel.GananciaReservas, -0.25f);
+    EXPECT_EQ(FModel.FDNRacion, 32.5f);
+    EXPECT_EQ(FModel.AbsorcionCa, 0.45f);
 }
 
 class OtherStateTest : public ReadInputTextsTest, public testing::WithParamInterface<int> {};
@@ -106,9 +122,15 @@ TEST_P(OtherStateTest, ReadsGainsAndDaysToCalving) {
     EXPECT_EQ(FModel.Proteina, -1.0f);
     EXPECT_EQ(FModel.DIM, -99);
     EXPECT_EQ(FModel.Temperatura, -1.0f);
-    // The condition score is read for a lactating cow only, the mature weight for a heifer.
+    // The condition score is read for a lactating cow only, days pregnant for a heifer (a dry
+    // cow's come from her days to calving), the reserves for a dry cow; the mature weight and the
+    // ration in every state.
     EXPECT_EQ(FModel.CondicionCorporal, -1.0f);
-    EXPECT_EQ(FModel.PesoAdulto, GetParam() == 1 ? -1.0f : 650.0f);
+    EXPECT_EQ(FModel.PesoAdulto, 650.0f);
+    EXPECT_EQ(FModel.DiasGestacion, GetParam() == 1 ? -99 : 120);
+    EXPECT_EQ(FModel.GananciaReservas, GetParam() == 1 ? -0.25f : -1.0f);
+    EXPECT_EQ(FModel.FDNRacion, 32.5f);
+    EXPECT_EQ(FModel.AbsorcionCa, 0.45f);
 }
 
 // -1 is a group with nothing selected: it stores 255.
@@ -206,7 +228,7 @@ void PrintTo(const TNASEMInputCase& c, std::ostream* os) {
 class NASEMInputRoundTrip : public testing::TestWithParam<TNASEMInputCase> {};
 
 // Each comes back within its limits, with its decimals, in the state that reads it; another state
-// keeps what the model holds.
+// keeps what the model holds. Every state reads the mature weight.
 TEST_P(NASEMInputRoundTrip, ClampsInTheStateThatReadsIt) {
     const TNASEMInputCase& c = GetParam();
     TVeskDairy model;
@@ -221,10 +243,48 @@ TEST_P(NASEMInputRoundTrip, ClampsInTheStateThatReadsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NASEMInputRoundTrip,
-    testing::Values(TNASEMInputCase{0, 0.5f, 250, 1, 250}, TNASEMInputCase{0, 6, 1200, 5, 1200},
-                    TNASEMInputCase{0, 3.333f, 0, 3.33f, 0}, TNASEMInputCase{2, 0, 250, 0, 300},
+    testing::Values(TNASEMInputCase{0, 0.5f, 250, 1, 300}, TNASEMInputCase{0, 6, 1200, 5, 1000},
+                    TNASEMInputCase{0, 3.333f, 0, 3.33f, 300}, TNASEMInputCase{2, 0, 250, 0, 300},
                     TNASEMInputCase{2, 7, 1200, 7, 1000}, TNASEMInputCase{2, 3, 655.5f, 3, 656},
-                    TNASEMInputCase{1, 0, 0, 0, 0}));
+                    TNASEMInputCase{1, 0, 0, 0, 300}));
+
+struct TRequirementInputCase {
+    TInput Input;
+    long double Value;
+    long double ReadBack;
+};
+
+void PrintTo(const TRequirementInputCase& c, std::ostream* os) {
+    *os << AnimalInputs[c.Input].Key << " " << static_cast<double>(c.Value);
+}
+
+class RequirementInputRoundTrip : public testing::TestWithParam<TRequirementInputCase> {};
+
+// The inputs of the NASEM 2021 requirements come back within their limits and with their
+// decimals, as the lactating cow reads every one of them.
+TEST_P(RequirementInputRoundTrip, ClampsAndRounds) {
+    const TRequirementInputCase& c = GetParam();
+    const TAnimalInput& input = AnimalInputs[c.Input];
+    TVeskDairy model;
+    SetDefaultAnimal(model);
+    StoreInput(input, c.Value, model);
+    RoundTripInputs(model, ',');
+    EXPECT_EQ(InputValue(input, model), c.ReadBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RequirementInputRoundTrip,
+                         testing::Values(TRequirementInputCase{inDiasGestacion, -3, 0},
+                                         TRequirementInputCase{inDiasGestacion, 300, 280},
+                                         TRequirementInputCase{inGananciaReservas, -2, -1.5L},
+                                         TRequirementInputCase{inGananciaReservas, -0.125L, -0.13f},
+                                         TRequirementInputCase{inGananciaReservas, 1.6L, 1.5L},
+                                         TRequirementInputCase{inFDNRacion, 10, 15},
+                                         TRequirementInputCase{inFDNRacion, 75, 70},
+                                         TRequirementInputCase{inFDNRacion, 26.006L, 26.01f},
+                                         TRequirementInputCase{inAbsorcionCa, 0, 0.05f},
+                                         TRequirementInputCase{inAbsorcionP, 0.725L, 0.73f},
+                                         TRequirementInputCase{inAbsorcionMg, 1.5L, 1},
+                                         TRequirementInputCase{inAbsorcionK, 0.999L, 1}));
 
 // A typed value is what the widget holds after it: clamped, rounded as shown, as the field stores
 // it; a choice clamped to its items.

@@ -65,6 +65,13 @@ TVeskDairy Defaults() {
     m.Freshenning = 0;
     m.CondicionCorporal = 3;
     m.PesoAdulto = 700;
+    m.DiasGestacion = 0;
+    m.GananciaReservas = 0;
+    m.FDNRacion = 30;
+    m.AbsorcionCa = 0.40f;
+    m.AbsorcionP = 0.72f;
+    m.AbsorcionMg = 0.29f;
+    m.AbsorcionK = 1;
     return m;
 }
 
@@ -88,7 +95,8 @@ TEST_P(ModelFileRoundTrip, EveryKeyReadsBackAsSaved) {
 
 INSTANTIATE_TEST_SUITE_P(Separators, ModelFileRoundTrip, testing::Values('.', ','));
 
-// The twelve keys of Vesk's own estimate as they always were, then the two of the NASEM intake.
+// The twelve keys of Vesk's own estimate as they always were, then the two of the NASEM intake and
+// the seven of the NASEM requirements.
 TEST_F(ModelFile, NewFileHoldsTheKeysInOrder) {
     SaveModel(FPath, FirstAnimal(), ',');
     EXPECT_EQ(Contents(),
@@ -96,7 +104,10 @@ TEST_F(ModelFile, NewFileHoldsTheKeysInOrder) {
               "Lactacion=2\r\nLeche=31,3999996185303\r\nGrasa=3,20000004768372\r\n"
               "Proteina=3,04999995231628\r\nDIM=145\r\nTemperatura=20,5\r\n"
               "GDP=0,25\r\nADG=9,99999974737875E-5\r\nFreshenning=-5\r\n"
-              "CondicionCorporal=3,75\r\nPesoAdulto=680\r\n");
+              "CondicionCorporal=3,75\r\nPesoAdulto=680\r\nDiasGestacion=95\r\n"
+              "GananciaReservas=-0,300000011920929\r\nFDNRacion=28,5\r\n"
+              "AbsorcionCa=0,449999988079071\r\nAbsorcionP=0,699999988079071\r\n"
+              "AbsorcionMg=0,25\r\nAbsorcionK=0,949999988079071\r\n");
 }
 
 struct TLoadCase {
@@ -158,6 +169,14 @@ const TLoadCase LoadCases[] = {
      }},
     {"NASEMKeysThatDoNotParse", "[Data]\r\nCondicionCorporal=tres\r\nPesoAdulto=\r\n",
      [](TVeskDairy&) {}},
+    {"RequirementKeys",
+     "[Data]\r\nDiasGestacion=150\r\nGananciaReservas=-0,5\r\nfdnracion=41.5\r\n"
+     "AbsorcionCa=0.5\r\nAbsorcionK=uno\r\n",
+     [](TVeskDairy& m) {
+         m.DiasGestacion = 150;
+         m.FDNRacion = 41.5f;
+         m.AbsorcionCa = 0.5f;
+     }},
     {"RealNearestSingle", "[Data]\r\nGrasa=3.2\r\nTemperatura=20.5\r\n",
      [](TVeskDairy& m) {
          m.Grasa = 3.2f;
@@ -192,7 +211,10 @@ TEST_F(ModelFile, SaveKeepsWhatWasAddedByHand) {
                           "Grasa=3.20000004768372\r\nProteina=3.04999995231628\r\nDIM=145\r\n"
                           "Temperatura=20.5\r\nGDP=0.25\r\nADG=9.99999974737875E-5\r\n"
                           "Freshenning=-5\r\nCondicionCorporal=3.75\r\nPesoAdulto=680\r\n"
-                          "\r\n[Otra]\r\nx=1\r\n");
+                          "DiasGestacion=95\r\nGananciaReservas=-0.300000011920929\r\n"
+                          "FDNRacion=28.5\r\nAbsorcionCa=0.449999988079071\r\n"
+                          "AbsorcionP=0.699999988079071\r\nAbsorcionMg=0.25\r\n"
+                          "AbsorcionK=0.949999988079071\r\n\r\n[Otra]\r\nx=1\r\n");
 }
 
 TEST_F(ModelFile, SavingTwiceKeepsTheSecondValues) {

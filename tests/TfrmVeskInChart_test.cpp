@@ -76,13 +76,14 @@ TEST_F(TfrmVeskInChartTest, FourthPageIsBuiltAndLoadsQtChartsWhenFirstShown) {
     EXPECT_EQ(Value("NASEMValue"), Fixed(Curve()->Own.NASEM, '.'));
 }
 
-// Each input moves the NASEM intake in the state that reads it and is disabled in the others.
+// Each input moves the NASEM intake in the state whose equation reads it; the condition score is
+// disabled in the others, the mature weight, which the requirements read, never.
 TEST_F(TfrmVeskInChartTest, ChangedInputMovesTheValues) {
     ShowChart();
     const std::string estimate = Value("EstimateValue");
     const std::string before = Value("NASEMValue");
     EXPECT_TRUE(Input("ilCondicionCorporal")->isEnabled());
-    EXPECT_FALSE(Input("ilPesoAdulto")->isEnabled());
+    EXPECT_TRUE(Input("ilPesoAdulto")->isEnabled());
     Type("ilCondicionCorporal", "4.25");
     EXPECT_EQ(Dairy().CondicionCorporal, 4.25f);
     EXPECT_EQ(Value("NASEMValue"), Fixed(Curve()->Own.NASEM, '.'));

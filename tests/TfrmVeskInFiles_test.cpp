@@ -88,8 +88,8 @@ protected:
     }
     void Accept(const std::string& path) { FWindow->FileOpen1Accept(QString::fromStdString(path)); }
     // Loads an animal whose every field differs from the defaults and survives the inputs,
-    // with the current separator; ADG, Freshenning and PesoAdulto are not read from the inputs
-    // of a lactating cow, so a save writes them as loaded.
+    // with the current separator; ADG and Freshenning are not read from the inputs of a
+    // lactating cow, so a save writes them as loaded.
     void LoadAnimal(char separator = '.');
 
     std::string FModelDir = Documents() + "/Vesk/Modelos";
@@ -108,7 +108,9 @@ const std::string SavedAnimal =
     "Tipo=0\r\nConsumo=12.5\r\nPeso=600\r\nLactacion=2\r\nLeche=32.5\r\n"
     "Grasa=3.20000004768372\r\nProteina=3.04999995231628\r\nDIM=40\r\n"
     "Temperatura=20.5\r\nGDP=0.25\r\nADG=0.75\r\nFreshenning=120\r\n"
-    "CondicionCorporal=3.75\r\nPesoAdulto=650\r\n";
+    "CondicionCorporal=3.75\r\nPesoAdulto=650\r\n"
+    "DiasGestacion=95\r\nGananciaReservas=-0.25\r\nFDNRacion=32.5\r\nAbsorcionCa=0.5\r\n"
+    "AbsorcionP=0.75\r\nAbsorcionMg=0.25\r\nAbsorcionK=0.5\r\n";
 
 } // namespace
 
@@ -167,12 +169,13 @@ TEST_F(TfrmVeskInFilesTest, SavingKeepsWhatWasAddedByHand) {
     Save(QStringLiteral("vaca"));
     Type("ilPeso", "500");
     Save(QStringLiteral("vaca"));
-    EXPECT_EQ(
-        FileContents(ModelPath("vaca.VM2")),
-        "; notas\r\n[Otra]\r\nx=1\r\n[data]\r\nNota=hola\r\nPeso=500\r\nTipo=0\r\n"
-        "Consumo=12.5\r\nLactacion=2\r\nLeche=32.5\r\nGrasa=3.20000004768372\r\n"
-        "Proteina=3.04999995231628\r\nDIM=40\r\nTemperatura=20.5\r\nGDP=0.25\r\nADG=0.75\r\n"
-        "Freshenning=120\r\nCondicionCorporal=3.75\r\nPesoAdulto=650\r\n\r\n[Fin]\r\ny=2\r\n");
+    EXPECT_EQ(FileContents(ModelPath("vaca.VM2")),
+              "; notas\r\n[Otra]\r\nx=1\r\n[data]\r\nNota=hola\r\nPeso=500\r\nTipo=0\r\n"
+              "Consumo=12.5\r\nLactacion=2\r\nLeche=32.5\r\nGrasa=3.20000004768372\r\n"
+              "Proteina=3.04999995231628\r\nDIM=40\r\nTemperatura=20.5\r\nGDP=0.25\r\nADG=0.75\r\n"
+              "Freshenning=120\r\nCondicionCorporal=3.75\r\nPesoAdulto=650\r\nDiasGestacion=95\r\n"
+              "GananciaReservas=-0.25\r\nFDNRacion=32.5\r\nAbsorcionCa=0.5\r\nAbsorcionP=0.75\r\n"
+              "AbsorcionMg=0.25\r\nAbsorcionK=0.5\r\n\r\n[Fin]\r\ny=2\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(FModelDir), fs::directory_iterator()), 1);
 }
 

@@ -207,7 +207,8 @@ TEST_F(TfrmVeskInHerdTest, FileThatIsNoHerdGivesItsMessage) {
         {"Arete;Corral\n1;2\n", "no es una tabla de lote, su cabecera no tiene ninguna de las "
                                 "columnas Tipo, Consumo, Peso, Lactacion, Leche, Grasa, Proteina, "
                                 "DIM, Temperatura, GDP, ADG, Freshenning, CondicionCorporal, "
-                                "PesoAdulto."},
+                                "PesoAdulto, DiasGestacion, GananciaReservas, FDNRacion, "
+                                "AbsorcionCa, AbsorcionP, AbsorcionMg, AbsorcionK."},
         {"", "no es una tabla de lote, no tiene ninguna línea."},
     };
     for (const auto& c : cases) {

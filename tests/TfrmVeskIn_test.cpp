@@ -244,6 +244,13 @@ TEST_F(TfrmVeskInTest, LoadingWritesEveryInputBeforeItsOneEstimate) {
     model.Freshenning = 30;
     model.CondicionCorporal = 3.5f;
     model.PesoAdulto = 650;
+    model.DiasGestacion = 120;
+    model.GananciaReservas = 0.25f;
+    model.FDNRacion = 35;
+    model.AbsorcionCa = 0.5f;
+    model.AbsorcionP = 0.75f;
+    model.AbsorcionMg = 0.25f;
+    model.AbsorcionK = 0.75f;
     TTempFolder folder("load");
     const std::string file = folder.Path() + "/Vaca.VM2";
     SaveModel(file, model, '.');

@@ -15,7 +15,7 @@ fail() {
 }
 
 # The saved heifer below: the file's values, the defaults of a load for the keys it lacks.
-saved_heifer=$'[Data]\r\nTipo=2\r\nConsumo=10\r\nPeso=380\r\nLactacion=1\r\nLeche=15\r\nGrasa=3.5\r\nProteina=3.20000004768372\r\nDIM=60\r\nTemperatura=20\r\nGDP=0\r\nADG=0.800000011920929\r\nFreshenning=0\r\nCondicionCorporal=3\r\nPesoAdulto=700\r\n'
+saved_heifer=$'[Data]\r\nTipo=2\r\nConsumo=10\r\nPeso=380\r\nLactacion=1\r\nLeche=15\r\nGrasa=3.5\r\nProteina=3.20000004768372\r\nDIM=60\r\nTemperatura=20\r\nGDP=0\r\nADG=0.800000011920929\r\nFreshenning=0\r\nCondicionCorporal=3\r\nPesoAdulto=700\r\nDiasGestacion=0\r\nGananciaReservas=0\r\nFDNRacion=30\r\nAbsorcionCa=0.400000005960464\r\nAbsorcionP=0.720000028610229\r\nAbsorcionMg=0.28999999165535\r\nAbsorcionK=1\r\n'
 
 # window MODELS COMMAND...: under X, starts COMMAND with the heifer's file, presses "Guardar
 # modelo" and checks that the model named after the file is saved into the folder MODELS.

@@ -20,6 +20,13 @@ inline TVeskDairy FirstAnimal() {
     m.Freshenning = -5;
     m.CondicionCorporal = 3.75f;
     m.PesoAdulto = 680;
+    m.DiasGestacion = 95;
+    m.GananciaReservas = -0.3f;
+    m.FDNRacion = 28.5f;
+    m.AbsorcionCa = 0.45f;
+    m.AbsorcionP = 0.7f;
+    m.AbsorcionMg = 0.25f;
+    m.AbsorcionK = 0.95f;
     return m;
 }
 
@@ -39,5 +46,12 @@ inline TVeskDairy SecondAnimal() {
     m.Freshenning = 120;
     m.CondicionCorporal = 2.5f;
     m.PesoAdulto = 750;
+    m.DiasGestacion = 200;
+    m.GananciaReservas = 0.4f;
+    m.FDNRacion = 40;
+    m.AbsorcionCa = 0.35f;
+    m.AbsorcionP = 0.65f;
+    m.AbsorcionMg = 0.3f;
+    m.AbsorcionK = 0.9f;
     return m;
 }

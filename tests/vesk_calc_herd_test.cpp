@@ -486,11 +486,15 @@ TEST_F(VeskCalcHerd, NumbersOfTheOtherDecimalSeparatorAreNamed) {
 TEST_F(VeskCalcHerd, TemplateHoldsTheDefaultAnimal) {
     const TRun point = Run({"--herd-template", "--decimal-separator", "."});
     EXPECT_EQ(point.ExitCode, 0);
-    EXPECT_EQ(point.Out, "Nombre,Tipo,Consumo,Peso,Lactacion,Leche,Grasa,Proteina,DIM,Temperatura,"
-                         "GDP,ADG,Freshenning,CondicionCorporal,PesoAdulto\n"
-                         "Animal 1,0,10,450,1,10,3.5,3.2,60,20,0,0,0,3,700\n");
+    EXPECT_EQ(point.Out,
+              "Nombre,Tipo,Consumo,Peso,Lactacion,Leche,Grasa,Proteina,DIM,Temperatura,"
+              "GDP,ADG,Freshenning,CondicionCorporal,PesoAdulto,DiasGestacion,"
+              "GananciaReservas,FDNRacion,AbsorcionCa,AbsorcionP,AbsorcionMg,"
+              "AbsorcionK\n"
+              "Animal 1,0,10,450,1,10,3.5,3.2,60,20,0,0,0,3,700,0,0,30,0.4,0.72,0.29,1\n");
     const TRun comma = Run({"--herd-template", "--decimal-separator", ","});
-    EXPECT_EQ(Lines(comma.Out).at(1), "Animal 1;0;10;450;1;10;3,5;3,2;60;20;0;0;0;3;700");
+    EXPECT_EQ(Lines(comma.Out).at(1),
+              "Animal 1;0;10;450;1;10;3,5;3,2;60;20;0;0;0;3;700;0;0;30;0,4;0,72;0,29;1");
     // As a herd it calculates as the default animal of vesk-calc does.
     const std::vector<std::string> row =
         Cells(Lines(Herd(point.Out, {"--decimal-separator", "."}).Out).at(1), ',');

@@ -1,8 +1,9 @@
 // vesk-calc: the report of each animal on standard output, as the window calculates it, the data
-// of an animal's intake chart, or the limits table of a herd.
+// of an animal's intake chart, its NASEM 2021 requirements, or the limits table of a herd.
 
 #include "exchange/CurveCsv.h"
 #include "exchange/ModelFile.h"
+#include "exchange/NASEMCsv.h"
 #include "exchange/herd/HerdCsvOutput.h"
 #include "exchange/herd/HerdLimits.h"
 #include "exchange/herd/HerdPipeline.h"
@@ -12,6 +13,7 @@
 #include "model/AnimalInputs.h"
 #include "model/InputRoundTrip.h"
 #include "model/IntakeCurve.h"
+#include "model/NASEMTable.h"
 #include "model/ReportText.h"
 #include "model/UVesk.h"
 #include "platform/error_text.h"
@@ -38,6 +40,7 @@ namespace {
 constexpr std::string_view Usage =
     "Uso: vesk-calc [--raw] [--decimal-separator C] [ARCHIVO...]\n"
     "     vesk-calc --curve [--raw] [--decimal-separator C] [ARCHIVO]\n"
+    "     vesk-calc --nasem [--raw] [--decimal-separator C] [ARCHIVO]\n"
     "     vesk-calc --herd TABLA [--xlsx LIBRO] [--raw] [--decimal-separator C]\n"
     "     vesk-calc --herd-template [--decimal-separator C]\n"
     "     vesk-calc --help | --version\n"
@@ -45,6 +48,9 @@ constexpr std::string_view Usage =
     "informes uno tras otro, separados por una línea con solo un salto de página.\n"
     "Con --curve imprime en CSV los datos del gráfico del animal: el eje de su estado, el\n"
     "consumo estimado y el consumo NASEM 2021 en cada punto.\n"
+    "Con --nasem imprime en CSV los requerimientos NASEM 2021 del animal (energía, proteína\n"
+    "metabolizable, calcio, fósforo, magnesio y potasio) por partes, en la ración y frente a\n"
+    "las cantidades de Vesk.\n"
     "Con --herd calcula cada animal de la tabla de lote TABLA (CSV, .xlsx u .ods; \"-\" lee\n"
     "un CSV de la entrada estándar) y escribe una fila de límites por animal, en CSV en la\n"
     "salida estándar o, con --xlsx, en la hoja \"Lote\" del libro LIBRO.\n"
@@ -65,6 +71,7 @@ struct TOptions {
     std::optional<std::string> Xlsx;
     bool HerdTemplate = false;
     bool Curve = false;
+    bool Nasem = false;
     // The text of --help or --version, printed in place of any calculation.
     std::optional<std::string> Information;
 };
@@ -79,11 +86,12 @@ bool IsSeparator(std::string_view text) {
            c != 'E';
 }
 
-// Model files, a curve, a herd and the template each take their own arguments; a workbook never
-// goes to standard output.
+// Model files, a curve, the requirements, a herd and the template each take their own arguments;
+// a workbook never goes to standard output.
 bool Consistent(const TOptions& options) {
-    if (options.Curve) {
-        return !options.HerdTemplate && !options.Herd && !options.Xlsx && options.Files.size() <= 1;
+    if (options.Curve || options.Nasem) {
+        return !(options.Curve && options.Nasem) && !options.HerdTemplate && !options.Herd &&
+               !options.Xlsx && options.Files.size() <= 1;
     }
     if (options.HerdTemplate) {
         return !options.Herd && !options.Xlsx && !options.Raw && options.Files.empty();
@@ -115,6 +123,8 @@ std::optional<TOptions> ParseArguments(int argc, char** argv) {
             options.HerdTemplate = true;
         } else if (argument == "--curve") {
             options.Curve = true;
+        } else if (argument == "--nasem") {
+            options.Nasem = true;
         } else if (argument == "--help" || argument == "--version") {
             // Answered as soon as it is met, whatever follows it.
             options.Information = argument == "--help"
@@ -245,6 +255,28 @@ int Curve(const TVeskDairy& named, const TOptions& options, char decimalSeparato
     return Write(text) ? 0 : 1;
 }
 
+// The NASEM 2021 requirements of the animal of --nasem, beside Vesk's amounts.
+int Requirements(const TVeskDairy& named, const TOptions& options, char decimalSeparator) {
+    std::string text;
+    try {
+        const TVeskDairy model = Animal(
+            named, options, options.Files.empty() ? nullptr : &options.Files[0], decimalSeparator);
+        if (model.Tipo > tpVaquilla) {
+            throw std::runtime_error("El estado productivo " + std::to_string(model.Tipo) +
+                                     " no tiene requerimientos NASEM 2021");
+        }
+        const std::optional<TNASEMTable> table = NASEMTable(model);
+        if (!table) {
+            throw std::runtime_error(std::string(NASEMOutsideDomain));
+        }
+        text = NASEMCsv(*table, decimalSeparator);
+    } catch (const std::exception& error) {
+        std::cerr << ErrorReportText(error.what()) << '\n';
+        return 1;
+    }
+    return Write(text) ? 0 : 1;
+}
+
 // The limits table into the workbook of --xlsx, whole or not at all.
 int HerdToWorkbook(THerdRowReader& rows, const TVeskDairy& named, const TOptions& options,
                    char decimalSeparator) {
@@ -340,6 +372,9 @@ int main(int argc, char** argv) {
     }
     if (options->Curve) {
         return Curve(named, *options, decimalSeparator);
+    }
+    if (options->Nasem) {
+        return Requirements(named, *options, decimalSeparator);
     }
     return options->Files.size() > 1 ? ManyReports(named, *options, decimalSeparator)
                                      : OneReport(named, *options, decimalSeparator);

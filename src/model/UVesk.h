@@ -57,6 +57,16 @@ public:
     // intake only.
     float CondicionCorporal = 0;
     float PesoAdulto = 0;
+    // Inputs of the NASEM 2021 requirements only: days pregnant, daily gain of body reserves
+    // (kg/day), the ration's NDF (% of dry matter) and the absorption coefficients of calcium,
+    // phosphorus, magnesium and potassium in the ration.
+    int32_t DiasGestacion = 0;
+    float GananciaReservas = 0;
+    float FDNRacion = 0;
+    float AbsorcionCa = 0;
+    float AbsorcionP = 0;
+    float AbsorcionMg = 0;
+    float AbsorcionK = 0;
     // The dry-matter intake that the NASEM 2021 equations predict, kg/day; empty when the inputs
     // lie outside the state's equation. Shown beside ConsumoEstimado, never used in its place.
     std::optional<double> ConsumoNASEM;

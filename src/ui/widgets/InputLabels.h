@@ -32,6 +32,13 @@ inline constexpr std::array<TInputLabel, InputCount> InputLabels{{
     {"sePF", "Días para el parto", "días", "Días al parto"},
     {"ilCondicionCorporal", "Condición corporal", "", "Condición corporal"},
     {"ilPesoAdulto", "Peso adulto", "Kgs.", "Peso adulto"},
+    {"ilDiasGestacion", "Días de gestación", "días", "Días de gestación"},
+    {"ilGananciaReservas", "Ganancia de reservas", "Kg./día", "Reservas"},
+    {"ilFDNRacion", "FDN de la ración", "% MS", "FDN ración"},
+    {"ilAbsorcionCa", "Calcio", "coeficiente", "Absorción Ca"},
+    {"ilAbsorcionP", "Fósforo", "coeficiente", "Absorción P"},
+    {"ilAbsorcionMg", "Magnesio", "coeficiente", "Absorción Mg"},
+    {"ilAbsorcionK", "Potasio", "coeficiente", "Absorción K"},
 }};
 static_assert(std::none_of(InputLabels.begin(), InputLabels.end(),
                            [](const TInputLabel& label) { return label.WidgetName.empty(); }));
