@@ -42,10 +42,11 @@ TEST(HerdPipeline, WritesEveryRowInOrderAndCountsTheFailures) {
     THerdRowReader rows(reader, '.', false);
     TRecordingOutput output;
     std::vector<std::uint64_t> positions;
-    const THerdRun run = RunHerd(rows, output, false, '.', [&](std::uint64_t position, auto) {
-        positions.push_back(position);
-        return true;
-    });
+    const THerdRun run =
+        RunHerd(rows, output, {false, '.', false}, [&](std::uint64_t position, auto) {
+            positions.push_back(position);
+            return true;
+        });
     EXPECT_TRUE(run.Complete);
     EXPECT_EQ(run.Animals, 10000u);
     EXPECT_EQ(run.Failed, 1429u);
@@ -66,7 +67,7 @@ TEST(HerdPipeline, WideRowsMakeSmallBatches) {
     THerdRowReader rows(reader, '.', false);
     TRecordingOutput output;
     int batches = 0;
-    const THerdRun run = RunHerd(rows, output, true, '.', [&](auto, auto) {
+    const THerdRun run = RunHerd(rows, output, {true, '.', false}, [&](auto, auto) {
         ++batches;
         return true;
     });
@@ -81,7 +82,8 @@ TEST(HerdPipeline, TheHookCancelsAndTheOutputStopsTheRun) {
         THerdReader reader(in, "lote", '.');
         THerdRowReader rows(reader, '.', false);
         TRecordingOutput output;
-        const THerdRun run = RunHerd(rows, output, false, '.', [](auto, auto) { return false; });
+        const THerdRun run =
+            RunHerd(rows, output, {false, '.', false}, [](auto, auto) { return false; });
         EXPECT_FALSE(run.Complete);
         EXPECT_EQ(run.Animals, 4096u);
         EXPECT_EQ(output.Writes, 2);
@@ -91,7 +93,7 @@ TEST(HerdPipeline, TheHookCancelsAndTheOutputStopsTheRun) {
     THerdRowReader rows(reader, '.', false);
     TRecordingOutput output;
     output.RefuseAt = 3;
-    EXPECT_FALSE(RunHerd(rows, output, false, '.').Complete);
+    EXPECT_FALSE(RunHerd(rows, output, {false, '.', false}).Complete);
     EXPECT_EQ(output.Writes, 3);
 }
 
@@ -100,14 +102,15 @@ TEST(HerdPipeline, CsvOutputWritesTitlesThenRows) {
     std::istringstream in("Nombre,Peso\nA,500\nB,x\n");
     THerdReader reader(in, "lote", '.');
     THerdRowReader rows(reader, '.', false);
-    std::array<std::string, HerdColumns> titles;
+    std::array<std::string, HerdCellCount> titles;
     titles.fill("t");
     std::string written;
-    THerdCsvOutput csv(titles, reader.Separator(), '.', [&](const std::string& text) {
-        written += text;
-        return true;
-    });
-    const THerdRun run = RunHerd(rows, csv, true, '.');
+    THerdCsvOutput csv(titles, HerdColumnOrder(false), reader.Separator(), '.',
+                       [&](const std::string& text) {
+                           written += text;
+                           return true;
+                       });
+    const THerdRun run = RunHerd(rows, csv, {true, '.', false});
     EXPECT_TRUE(run.Complete);
     EXPECT_EQ(run.Failed, 1u);
     const std::vector<std::string> expectedStarts = {"t,t,", "A,Vaca en producción,10.00,", "B,,,"};
@@ -129,10 +132,11 @@ TEST(HerdPipeline, TheWindowsRowsCalculateAsTheCommandLines) {
                  (i % 11 == 5 ? "x" : std::to_string(300 + i % 400)) + ";" +
                  std::to_string(i % 60) + ";" + std::to_string(5 + i % 20) + ";7\n";
     const auto csv = [](std::string& text) {
-        return THerdCsvOutput(HerdTitles(TVeskDairy()), ';', '.', [&text](const std::string& part) {
-            text += part;
-            return true;
-        });
+        return THerdCsvOutput(HerdTitles(TVeskDairy()), HerdColumnOrder(true), ';', '.',
+                              [&text](const std::string& part) {
+                                  text += part;
+                                  return true;
+                              });
     };
     std::string commandLine;
     std::size_t failed = 0;
@@ -141,7 +145,7 @@ TEST(HerdPipeline, TheWindowsRowsCalculateAsTheCommandLines) {
         THerdReader reader(in, "lote", '.');
         THerdRowReader rows(reader, '.', false);
         THerdCsvOutput output = csv(commandLine);
-        const THerdRun run = RunHerd(rows, output, false, '.');
+        const THerdRun run = RunHerd(rows, output, {false, '.', true});
         ASSERT_TRUE(run.Complete);
         failed = run.Failed;
     }

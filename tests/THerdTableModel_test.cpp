@@ -71,17 +71,20 @@ const std::string Herd = "Nombre;Tipo;Peso;DIM;Grasa;Leche;Consumo;ADG\n"
                          "Mala;0;6OO;;;;;\n";
 
 TEST_F(THerdTableModelTest, ColumnsAreTheNameTheInputsAndTheResults) {
-    const std::array<std::string, HerdColumns> titles = HerdTitles(FNamed);
+    const std::array<std::string, HerdCellCount> titles = HerdTitles(FNamed);
     ASSERT_EQ(FModel.columnCount(),
-              static_cast<int>(1 + AnimalInputCount + HerdColumns - HerdFirstResult));
+              static_cast<int>(1 + AnimalInputCount + HerdCellCount - HerdFirstResult));
     EXPECT_EQ(FModel.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
     for (std::size_t i = 0; i < AnimalInputCount; ++i)
         EXPECT_EQ(FModel.headerData(TModel::InputColumn(i), Qt::Horizontal).toString(),
                   QString::fromUtf8(InputLabels[i].ShortCaption.data(),
                                     static_cast<int>(InputLabels[i].ShortCaption.size())));
-    for (std::size_t cell = HerdFirstResult; cell < HerdColumns; ++cell)
+    for (std::size_t cell = HerdFirstResult; cell < HerdCellCount; ++cell)
         EXPECT_EQ(FModel.headerData(TModel::ResultColumn(cell), Qt::Horizontal).toString(),
                   QString::fromStdString(titles[cell]));
+    EXPECT_EQ(FModel.headerData(TModel::ResultColumn(HerdFirstNASEM) - 1, Qt::Horizontal),
+              QString::fromStdString(titles[HerdAvisoColumn - 1]))
+        << "the NASEM requirements stand before the warnings";
     EXPECT_EQ(FModel.headerData(Column(inPeso), Qt::Horizontal, Qt::ToolTipRole).toString(),
               QStringLiteral("Peso de la vaca (Kgs.)"));
     EXPECT_EQ(FModel.headerData(TModel::ResultColumn(HerdFirstResult), Qt::Horizontal).toString(),

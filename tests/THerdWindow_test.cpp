@@ -524,6 +524,32 @@ TEST_F(THerdWindowTest, SendToExcelWritesTheHerdsWorkbook) {
     ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(path, ','), ';');
 }
 
+// "Ver" -> "Requerimientos NASEM 2021" shows, before the warnings, the six columns that
+// vesk-calc --herd --nasem gives, and "Enviar a Excel®" then sends them too.
+TEST_F(THerdWindowTest, NASEMRequirementsShowWhenAskedFor) {
+    const std::string path = Store("lote.csv", FourAnimals);
+    Open(path);
+    for (std::size_t cell = HerdFirstNASEM; cell < HerdCellCount; ++cell)
+        EXPECT_TRUE(Table()->isColumnHidden(TModel::ResultColumn(cell))) << cell;
+    QAction* shown = In<QAction>("acVerNASEM");
+    ASSERT_TRUE(shown->isCheckable());
+    shown->trigger();
+    const std::vector<QStringList> table = Lines(HerdCsv(path, ',', true), ';');
+    ASSERT_EQ(static_cast<int>(table.size()), Model()->rowCount() + 1);
+    for (std::size_t place = HerdFirstResult; place < HerdCellCount; ++place) {
+        const int column = TModel::ResultColumn(HerdNASEMOrder[place]);
+        EXPECT_FALSE(Table()->isColumnHidden(column)) << place;
+        EXPECT_EQ(Model()->headerData(column, Qt::Horizontal).toString(), table[0][int(place)]);
+        for (int row = 0; row < Model()->rowCount(); ++row)
+            EXPECT_EQ(Cell(row, column), table[row + 1][int(place)]) << row << " " << place;
+    }
+    In<QAction>("acExcel")->trigger();
+    ASSERT_EQ(FOpened.size(), 1u);
+    ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(path, ',', true), ';');
+    shown->trigger();
+    EXPECT_TRUE(Table()->isColumnHidden(TModel::ResultColumn(HerdFirstNASEM)));
+}
+
 // A table written with the point for decimals, opened with the regional comma, asks once: read
 // as it is, its decimals fail; read with the point, they are numbers, and saving keeps the point.
 TEST_F(THerdWindowTest, PointDecimalsAreReadSoWhenTheUserSaysYes) {

@@ -3,15 +3,19 @@
 #include "temp_folder.h"
 
 #include <string>
+#include <vector>
 
 #include "run_program.h"
 
-// The limits table that the built vesk-calc writes for the herd file, as CSV with LF lines.
-inline std::string HerdCsv(const std::string& path, char separator) {
+// The limits table that the built vesk-calc writes for the herd file, with the NASEM
+// requirements or not, as CSV with LF lines.
+inline std::string HerdCsv(const std::string& path, char separator, bool nasem = false) {
     const TTempFolder folder("herd_csv");
     const std::string output = folder.Path() + "/limits.csv";
-    RunProgram({VESK_BINARY_DIR "/vesk-calc", "--herd", path, "--decimal-separator",
-                std::string(1, separator)},
-               "", output, "");
+    std::vector<std::string> arguments = {VESK_BINARY_DIR "/vesk-calc", "--herd", path,
+                                          "--decimal-separator", std::string(1, separator)};
+    if (nasem)
+        arguments.push_back("--nasem");
+    RunProgram(arguments, "", output, "");
     return TextWithLfLines(FileContents(output));
 }

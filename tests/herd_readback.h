@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-// Checks that a workbook's sheet "Lote" holds the limits table of the CSV text, which must have
-// no quoted cells: the titles bold on silver, then every line's cells, the intakes and limits as
-// the numbers shown with the formats "0.00" and "0.0000", texts as texts, empty cells empty.
+// Checks that a workbook's sheet "Lote" holds the limits table of the CSV text, with or without
+// the NASEM requirements, which must have no quoted cells: the titles bold on silver, then every
+// line's cells, the intakes, limits and concentrations as the numbers shown with the formats
+// "0.00" and "0.0000", texts (the first two and last two columns) as texts, empty cells empty.
 inline void ExpectHerdSheet(const TReadSheet& sheet, const std::string& csv, char separator) {
     EXPECT_EQ(sheet.Name, "Lote");
     std::vector<std::vector<std::string>> lines;
@@ -21,14 +22,15 @@ inline void ExpectHerdSheet(const TReadSheet& sheet, const std::string& csv, cha
         std::stringstream stream(line + separator);
         for (std::string cell; std::getline(stream, cell, separator);)
             cells.push_back(cell);
-        ASSERT_EQ(cells.size(), 21u) << line;
+        ASSERT_TRUE(cells.size() == 21u || cells.size() == 27u) << line;
+        ASSERT_EQ(cells.size(), lines[0].size()) << line;
     }
     ASSERT_FALSE(lines.empty());
+    const std::size_t columns = lines[0].size();
     ExpectTitles(sheet, lines[0], "11.0");
     for (std::size_t row = 1; row < lines.size(); ++row) {
-        for (std::size_t column = 0; column < 21; ++column) {
-            std::string name(1, char('A' + column));
-            name += std::to_string(row + 1);
+        for (std::size_t column = 0; column < columns; ++column) {
+            const std::string name = CellName(column, row);
             const std::string& shown = lines[row][column];
             const auto found = sheet.Cells.find(name);
             if (shown.empty()) {
@@ -38,7 +40,7 @@ inline void ExpectHerdSheet(const TReadSheet& sheet, const std::string& csv, cha
             ASSERT_NE(found, sheet.Cells.end()) << name;
             const TReadCell& cell = found->second;
             EXPECT_FALSE(cell.Bold) << name;
-            if (column < 2 || column >= 19) {
+            if (column < 2 || column >= columns - 2) {
                 EXPECT_EQ(cell.Type, "s") << name;
                 std::string quoted(1, '\'');
                 quoted += shown;
@@ -56,7 +58,5 @@ inline void ExpectHerdSheet(const TReadSheet& sheet, const std::string& csv, cha
             EXPECT_EQ(cell.NumberFormat, column < 5 ? "0.00" : "0.0000") << name;
         }
     }
-    std::string after(1, 'A');
-    after += std::to_string(lines.size() + 1);
-    EXPECT_EQ(sheet.Cells.count(after), 0u);
+    EXPECT_EQ(sheet.Cells.count(CellName(0, lines.size())), 0u);
 }

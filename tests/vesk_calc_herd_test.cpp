@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -436,6 +437,116 @@ TEST_F(VeskCalcHerd, WorkbookHoldsTheTableOfTheCsv) {
         EXPECT_EQ(FFolder.Entries(), entries) << target;
     }
     EXPECT_TRUE(std::filesystem::is_empty(FFolder.Path() + "/libro.xlsx"));
+}
+
+// With --nasem the table gains, before "Aviso", the concentrations of the six NASEM 2021
+// requirements, each equal to that animal's "Concentración" of vesk-calc --nasem, in the workbook
+// as numbers; a row that fails keeps them empty.
+TEST_F(VeskCalcHerd, NASEMRequirementsStandBeforeTheWarnings) {
+    const std::vector<std::string> keys = {"Tipo",
+                                           "Consumo",
+                                           "Peso",
+                                           "Leche",
+                                           "Grasa",
+                                           "Proteina",
+                                           "DIM",
+                                           "GDP",
+                                           "ADG",
+                                           "Freshenning",
+                                           "PesoAdulto",
+                                           "DiasGestacion",
+                                           "GananciaReservas",
+                                           "FDNRacion",
+                                           "AbsorcionCa"};
+    const std::vector<std::pair<std::string, std::map<std::string, std::string>>> animals = {
+        {"Alta",
+         {{"Tipo", "0"},
+          {"Consumo", "22"},
+          {"Peso", "650"},
+          {"Leche", "40"},
+          {"Grasa", "3.6"},
+          {"Proteina", "3.1"},
+          {"DIM", "45"},
+          {"GDP", "0.1"},
+          {"DiasGestacion", "120"},
+          {"GananciaReservas", "-0.4"},
+          {"FDNRacion", "28"}}},
+        {"Seca",
+         {{"Tipo", "1"},
+          {"Consumo", "12"},
+          {"Peso", "700"},
+          {"Freshenning", "10"},
+          {"AbsorcionCa", "0.6"}}},
+        {"Vaquilla",
+         {{"Tipo", "2"},
+          {"Consumo", "8"},
+          {"Peso", "350"},
+          {"ADG", "0.8"},
+          {"PesoAdulto", "650"},
+          {"DiasGestacion", "90"}}},
+    };
+    std::string table = "Nombre";
+    for (const std::string& key : keys)
+        table += ";" + key;
+    table += "\n";
+    for (const auto& [name, cells] : animals) {
+        std::string file;
+        table += name;
+        for (const std::string& key : keys) {
+            const auto found = cells.find(key);
+            table += ";" + (found == cells.end() ? std::string() : found->second);
+            if (found != cells.end())
+                file += key + "=" + found->second + "\r\n";
+        }
+        table += "\n";
+        ModelFile(name + ".VM2", file);
+    }
+    table += "Mala;0;22;6OO\n";
+
+    const TRun plain = Herd(table, {"--decimal-separator", "."});
+    const TRun run = Herd(table, {"--decimal-separator", ".", "--nasem"});
+    EXPECT_EQ(run.ExitCode, 1);
+    const std::vector<std::string> lines = Lines(run.Out);
+    const std::vector<std::string> plainLines = Lines(plain.Out);
+    ASSERT_EQ(lines.size(), 5u);
+    const std::vector<std::string> titles = Cells(lines[0], ';');
+    ASSERT_EQ(titles.size(), 27u);
+    EXPECT_EQ(std::vector<std::string>(titles.begin() + 19, titles.end()),
+              (std::vector<std::string>{"ENL NASEM 2021 (Mcal/kg MS)", "PM NASEM 2021 (% MS)",
+                                        "Calcio NASEM 2021 (% MS)", "Fósforo NASEM 2021 (% MS)",
+                                        "Magnesio NASEM 2021 (% MS)", "Potasio NASEM 2021 (% MS)",
+                                        "Aviso", "Error"}));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::vector<std::string> cells = Cells(lines[i], ';');
+        const std::vector<std::string> requirements(cells.begin() + 19, cells.begin() + 25);
+        cells.erase(cells.begin() + 19, cells.begin() + 25);
+        EXPECT_EQ(cells, Cells(plainLines[i], ';')) << "the other columns as without --nasem";
+        if (i == 0)
+            continue;
+        if (i == 4) {
+            EXPECT_EQ(requirements, std::vector<std::string>(6)) << "the row fails";
+            continue;
+        }
+        const TRun nasem = Run({"--nasem", "--decimal-separator", ".",
+                                FFolder.Path() + "/" + animals[i - 1].first + ".VM2"});
+        ASSERT_EQ(nasem.ExitCode, 0) << nasem.Err;
+        const std::vector<std::string> table = Lines(nasem.Out);
+        ASSERT_EQ(table.size(), 7u);
+        for (std::size_t n = 0; n < 6; ++n) {
+            std::vector<std::string> row;
+            std::stringstream stream(table[n + 1] + ",");
+            for (std::string cell; std::getline(stream, cell, ',');)
+                row.push_back(cell);
+            EXPECT_EQ(requirements[n], row.at(9)) << animals[i - 1].first << " " << n;
+            EXPECT_NE(requirements[n], "") << animals[i - 1].first << " " << n;
+        }
+    }
+
+    const std::string book = FFolder.Path() + "/nasem.xlsx";
+    const TRun workbook = Run({"--herd", FFolder.Path() + "/lote.csv", "--decimal-separator", ".",
+                               "--nasem", "--xlsx", book});
+    EXPECT_EQ(workbook.ExitCode, 1);
+    ExpectHerdSheet(ReadXlsx(book), run.Out, ';');
 }
 
 TEST_F(VeskCalcHerd, StandardInputIsADash) {

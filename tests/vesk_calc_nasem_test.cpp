@@ -153,13 +153,9 @@ TEST_F(VeskCalcNasem, UnreadableFileIsAnError) {
 TEST_F(VeskCalcNasem, TakesOneAnimalAndNothingElse) {
     const std::string file = ModelFile("vaca.VM2", "Tipo=0\r\n");
     const std::vector<std::vector<std::string>> cases = {
-        {"--nasem", file, file},
-        {"--nasem", "--curve"},
-        {"--curve", "--nasem", file},
-        {"--nasem", "--herd-template"},
-        {"--nasem", "--xlsx", "x.xlsx"},
-        {"--nasem", "--herd", file},
-        {"--nasem", "--decimal-separator"},
+        {"--nasem", file, file},         {"--nasem", "--curve"},
+        {"--curve", "--nasem", file},    {"--nasem", "--herd-template"},
+        {"--nasem", "--xlsx", "x.xlsx"}, {"--nasem", "--decimal-separator"},
     };
     for (const auto& arguments : cases) {
         const TRun run = Run(arguments);

@@ -66,10 +66,17 @@ void ExpectCells(const TReadSheet& sheet, const std::vector<TExpectedCell>& cell
     }
 }
 
+std::string CellName(std::size_t column, std::size_t row) {
+    std::string letters;
+    for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), char('A' + (n - 1) % 26));
+    return letters + std::to_string(row + 1);
+}
+
 void ExpectTitles(const TReadSheet& sheet, const std::vector<std::string>& titles,
                   const std::string& size) {
     for (size_t column = 0; column < titles.size(); ++column) {
-        const std::string name = std::string(1, char('A' + column)) + "1";
+        const std::string name = CellName(column, 0);
         const auto found = sheet.Cells.find(name);
         ASSERT_NE(found, sheet.Cells.end()) << name;
         const TReadCell& title = found->second;

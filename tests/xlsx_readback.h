@@ -23,6 +23,9 @@ struct TReadSheet {
 // Reads the file with /usr/bin/python3 and openpyxl; fails the current test when it cannot.
 TReadSheet ReadXlsx(const std::string& path);
 
+// The name of a cell of a sheet, both counted from 0: its column's letters, then its row from 1.
+std::string CellName(std::size_t column, std::size_t row);
+
 // What a test expects of a data cell, regular (not bold), with Python's repr of its value.
 struct TExpectedCell {
     const char* Cell;

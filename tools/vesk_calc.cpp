@@ -87,8 +87,11 @@ bool IsSeparator(std::string_view text) {
 }
 
 // Model files, a curve, the requirements, a herd and the template each take their own arguments;
-// a workbook never goes to standard output.
+// the requirements go with a herd too; a workbook never goes to standard output.
 bool Consistent(const TOptions& options) {
+    if (options.Herd && !options.Curve && !options.HerdTemplate) {
+        return options.Files.empty() && options.Xlsx != "-";
+    }
     if (options.Curve || options.Nasem) {
         return !(options.Curve && options.Nasem) && !options.HerdTemplate && !options.Herd &&
                !options.Xlsx && options.Files.size() <= 1;
@@ -96,10 +99,7 @@ bool Consistent(const TOptions& options) {
     if (options.HerdTemplate) {
         return !options.Herd && !options.Xlsx && !options.Raw && options.Files.empty();
     }
-    if (options.Herd) {
-        return options.Files.empty() && options.Xlsx != "-";
-    }
-    return !options.Xlsx;
+    return !options.Herd && !options.Xlsx;
 }
 
 std::optional<TOptions> ParseArguments(int argc, char** argv) {
@@ -281,8 +281,8 @@ int Requirements(const TVeskDairy& named, const TOptions& options, char decimalS
 int HerdToWorkbook(THerdRowReader& rows, const TVeskDairy& named, const TOptions& options,
                    char decimalSeparator) {
     try {
-        THerdWorkbook book(*options.Xlsx, HerdTitles(named));
-        const THerdRun run = RunHerd(rows, book, options.Raw, decimalSeparator);
+        THerdWorkbook book(*options.Xlsx, HerdTitles(named), HerdColumnOrder(options.Nasem));
+        const THerdRun run = RunHerd(rows, book, {options.Raw, decimalSeparator, options.Nasem});
         book.Commit();
         return run.Failed > 0 ? 1 : 0;
     } catch (const EWorkbookError& error) {
@@ -295,8 +295,9 @@ int HerdToWorkbook(THerdRowReader& rows, const TVeskDairy& named, const TOptions
 // The limits table as CSV on standard output.
 int HerdToCsv(THerdReader& reader, THerdRowReader& rows, const TVeskDairy& named,
               const TOptions& options, char decimalSeparator) {
-    THerdCsvOutput csv(HerdTitles(named), reader.Separator(), decimalSeparator, Put);
-    const THerdRun run = RunHerd(rows, csv, options.Raw, decimalSeparator);
+    THerdCsvOutput csv(HerdTitles(named), HerdColumnOrder(options.Nasem), reader.Separator(),
+                       decimalSeparator, Put);
+    const THerdRun run = RunHerd(rows, csv, {options.Raw, decimalSeparator, options.Nasem});
     if (!run.Complete) {
         std::cerr << OutputFailure;
         return 2;

@@ -1,8 +1,8 @@
 // Arbitrary bytes as a herd table, read with either decimal separator and calculated both
 // through the window's inputs and raw. Rows come in the order of their lines; a row that reads
-// holds only finite reals; every row of the limits table reads back as CSV as twenty cells that
-// hold the animal's name and failure as they are. The rows as the herd window keeps them, written
-// back, read again as the same rows.
+// holds only finite reals; every row of the limits table, with the NASEM requirements, reads back
+// as CSV as its cells, which hold the animal's name and failure as they are. The rows as the herd
+// window keeps them, written back, read again as the same rows.
 
 #include "fuzz_support.h"
 #include "model_checks.h"
@@ -26,16 +26,16 @@ namespace {
 void CheckRow(const THerdRow& row, char separator, char decimalSeparator) {
     // After a first line, as in the table, where a name may start with a byte order mark.
     std::string text = "-\n";
-    AppendHerdCsvRow(text, row, separator, decimalSeparator);
+    AppendHerdCsvRow(text, row, HerdColumnOrder(true), separator, decimalSeparator);
     std::istringstream in(text);
     TCsvReader reader(in);
     reader.SetSeparator(separator);
     TCsvRecord record;
     Require(reader.Next(record) && reader.Next(record));
     Require(!record.Unterminated && record.StrayText == record.Count);
-    Require(record.Count == HerdColumns);
+    Require(record.Count == HerdCellCount);
     Require(record.Cells[0] == row.Name);
-    Require(record.Cells[HerdColumns - 1] == RowError(row));
+    Require(record.Cells[HerdCellCount - 1] == RowError(row));
     Require(!reader.Next(record));
 }
 
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 THerdReader reader(in, "lote", decimalSeparator);
                 THerdRowReader rows(reader, decimalSeparator, false);
                 TCheckedRows checked(reader.Separator(), decimalSeparator);
-                RunHerd(rows, checked, raw, decimalSeparator);
+                RunHerd(rows, checked, {raw, decimalSeparator, true});
             } catch (const EHerdError&) {
             }
         }

@@ -5,24 +5,24 @@
 
 #include <array>
 
-void AppendHerdCsvTitles(std::string& out, const std::array<std::string, HerdColumns>& titles,
-                         char separator) {
-    for (std::size_t i = 0; i < titles.size(); ++i) {
+void AppendHerdCsvTitles(std::string& out, const std::array<std::string, HerdCellCount>& titles,
+                         std::span<const std::size_t> columns, char separator) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out += separator;
-        AppendCsvCell(out, titles[i], separator);
+        AppendCsvCell(out, titles[columns[i]], separator);
     }
     out += '\n';
 }
 
-void AppendHerdCsvRow(std::string& out, const THerdRow& row, char separator,
-                      char decimalSeparator) {
+void AppendHerdCsvRow(std::string& out, const THerdRow& row, std::span<const std::size_t> columns,
+                      char separator, char decimalSeparator) {
     using TKind = THerdCell::TKind;
-    const std::array<THerdCell, HerdColumns> cells = HerdCells(row);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
+    const std::array<THerdCell, HerdCellCount> cells = HerdCells(row);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out += separator;
-        const THerdCell& cell = cells[i];
+        const THerdCell& cell = cells[columns[i]];
         switch (cell.Kind) {
         case TKind::Empty:
             break;
@@ -34,6 +34,9 @@ void AppendHerdCsvRow(std::string& out, const THerdRow& row, char separator,
             break;
         case TKind::Limit:
             AppendCsvCell(out, FormatTenThousandths(cell.Count, decimalSeparator), separator);
+            break;
+        case TKind::Concentration:
+            AppendCsvCell(out, FormatFixed(cell.Intake, 4, decimalSeparator), separator);
             break;
         }
     }

@@ -2,19 +2,20 @@
 
 #include "exchange/herd/HerdCsv.h"
 
-THerdCsvOutput::THerdCsvOutput(const std::array<std::string, HerdColumns>& titles, char separator,
+THerdCsvOutput::THerdCsvOutput(const std::array<std::string, HerdCellCount>& titles,
+                               std::span<const std::size_t> columns, char separator,
                                char decimalSeparator, std::function<bool(const std::string&)> write)
-    : FTitles(titles), FSeparator(separator), FDecimalSeparator(decimalSeparator),
-      FWrite(std::move(write)) {}
+    : FTitles(titles), FColumns(columns), FSeparator(separator),
+      FDecimalSeparator(decimalSeparator), FWrite(std::move(write)) {}
 
 bool THerdCsvOutput::Begin() {
     std::string text;
-    AppendHerdCsvTitles(text, FTitles, FSeparator);
+    AppendHerdCsvTitles(text, FTitles, FColumns, FSeparator);
     return FWrite(text);
 }
 
 void THerdCsvOutput::Format(const THerdRow& row, std::string& text) const {
-    AppendHerdCsvRow(text, row, FSeparator, FDecimalSeparator);
+    AppendHerdCsvRow(text, row, FColumns, FSeparator, FDecimalSeparator);
 }
 
 bool THerdCsvOutput::Write(std::span<THerdRow>, const std::string& text) {

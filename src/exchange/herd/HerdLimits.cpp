@@ -2,6 +2,7 @@
 
 #include "model/AnimalInputs.h"
 #include "model/InputRoundTrip.h"
+#include "model/NASEMTable.h"
 #include "model/OfferedBand.h"
 #include "model/ReportText.h"
 #include "model/UVesk.h"
@@ -29,6 +30,24 @@ THerdCell IntakeCell(double intake) {
     return {TKind::Intake, {}, intake};
 }
 
+// The base titles of the NASEM requirements' columns, with their units after them.
+constexpr std::array<std::string_view, NASEMNutrientCount> NASEMTitles{
+    "ENL NASEM 2021 (Mcal/kg MS)", "PM NASEM 2021 (% MS)",       "Calcio NASEM 2021 (% MS)",
+    "Fósforo NASEM 2021 (% MS)",   "Magnesio NASEM 2021 (% MS)", "Potasio NASEM 2021 (% MS)"};
+
+// The concentration of each NASEM requirement in the offered dry matter.
+std::array<std::optional<double>, NASEMNutrientCount>
+NASEMConcentrations(const TVeskDairy& calculated) {
+    std::array<std::optional<double>, NASEMNutrientCount> concentrations{};
+    if (const std::optional<TRequirementsNASEM> requirements =
+            EstimateRequirementsNASEM(calculated)) {
+        const TNASEMTable table = NASEMTableOf(*requirements, calculated, VeskAmounts(calculated));
+        for (std::size_t i = 0; i < NASEMNutrientCount; ++i)
+            concentrations[i] = table[i].Concentration;
+    }
+    return concentrations;
+}
+
 // A maximum of a restriction that has none stays empty.
 THerdCell LimitCell(const THerdResults& results, std::size_t limit) {
     if (limit % 2 == 1 && !RestrictionOrder[limit / 2].HasMax)
@@ -44,7 +63,18 @@ THerdCell AvisoCell(const THerdResults& results) {
 
 } // namespace
 
-void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, bool raw, char decimalSeparator) {
+std::span<const std::size_t> HerdColumnOrder(bool nasem) {
+    static constexpr std::array<std::size_t, HerdColumns> Plain = [] {
+        std::array<std::size_t, HerdColumns> order{};
+        for (std::size_t cell = 0; cell < HerdColumns; ++cell)
+            order[cell] = cell;
+        return order;
+    }();
+    return nasem ? std::span<const std::size_t>(HerdNASEMOrder)
+                 : std::span<const std::size_t>(Plain);
+}
+
+void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, const THerdOptions& options) {
     row.Texts.Erase(THerdRowTexts::TKind::CalculationFailure, 0);
     THerdResults& results = row.Results;
     results = THerdResults();
@@ -53,8 +83,8 @@ void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, bool raw, char decima
     model = TVeskDairy();
     SetRowInputs(row, model);
     try {
-        if (!raw)
-            RoundTripInputs(model, decimalSeparator);
+        if (!options.Raw)
+            RoundTripInputs(model, options.DecimalSeparator);
         TVeskDairy estimate = model;
         estimate.EstimateIntake();
         model.Calculate();
@@ -77,10 +107,12 @@ void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, bool raw, char decima
         results.Limits[2 * i] = record.Min.Count;
         results.Limits[2 * i + 1] = record.Max.Count;
     }
+    if (options.NASEM)
+        results.NASEM = NASEMConcentrations(model);
 }
 
-std::array<std::string, HerdColumns> HerdTitles(const TVeskDairy& named) {
-    std::array<std::string, HerdColumns> titles;
+std::array<std::string, HerdCellCount> HerdTitles(const TVeskDairy& named) {
+    std::array<std::string, HerdCellCount> titles;
     titles[0] = "Nombre";
     titles[1] = "Estado";
     titles[2] = "Consumo";
@@ -94,21 +126,25 @@ std::array<std::string, HerdColumns> HerdTitles(const TVeskDairy& named) {
     }
     titles[HerdAvisoColumn] = "Aviso";
     titles[HerdColumns - 1] = "Error";
+    for (std::size_t i = 0; i < NASEMNutrientCount; ++i)
+        titles[HerdFirstNASEM + i] = NASEMTitles[i];
     return titles;
 }
 
-THerdCell::TKind HerdColumnKind(std::size_t column) {
-    if (column >= FirstIntake && column < FirstLimit)
+THerdCell::TKind HerdColumnKind(std::size_t cell) {
+    if (cell >= FirstIntake && cell < FirstLimit)
         return TKind::Intake;
-    return column >= FirstLimit && column < FirstLimit + LimitColumns ? TKind::Limit : TKind::Text;
+    if (cell >= FirstLimit && cell < FirstLimit + LimitColumns)
+        return TKind::Limit;
+    return cell >= HerdFirstNASEM ? TKind::Concentration : TKind::Text;
 }
 
-THerdCell HerdCell(const THerdRow& row, std::size_t column) {
-    return HerdCells(row)[column];
+THerdCell HerdCell(const THerdRow& row, std::size_t cell) {
+    return HerdCells(row)[cell];
 }
 
-std::array<THerdCell, HerdColumns> HerdCells(const THerdRow& row) {
-    std::array<THerdCell, HerdColumns> cells;
+std::array<THerdCell, HerdCellCount> HerdCells(const THerdRow& row) {
+    std::array<THerdCell, HerdCellCount> cells;
     cells[0] = TextCell(row.Name);
     const std::string_view error = RowError(row);
     cells[HerdColumns - 1] = TextCell(error);
@@ -123,5 +159,8 @@ std::array<THerdCell, HerdColumns> HerdCells(const THerdRow& row) {
     for (std::size_t limit = 0; limit < LimitColumns; ++limit)
         cells[FirstLimit + limit] = LimitCell(results, limit);
     cells[HerdAvisoColumn] = AvisoCell(results);
+    for (std::size_t i = 0; i < NASEMNutrientCount; ++i)
+        if (results.NASEM[i])
+            cells[HerdFirstNASEM + i] = {TKind::Concentration, {}, *results.NASEM[i]};
     return cells;
 }

@@ -33,8 +33,7 @@ std::size_t RecordBytes(const TCsvRecord& record) {
 struct TWorker {
     const THerdRowSource& Source;
     const THerdOutput& Output;
-    bool Raw;
-    char DecimalSeparator;
+    const THerdOptions& Options;
     TVeskDairy Scratch;
     std::string Text;
 
@@ -44,13 +43,19 @@ struct TWorker {
         for (std::size_t i = first; i < last; ++i) {
             THerdRow& row = batch.Rows[i];
             Source.Read(batch.Records[i], row, Scratch);
-            CalculateHerdAnimal(row, Scratch, Raw, DecimalSeparator);
+            CalculateHerdAnimal(row, Scratch, Options);
             failed += !RowError(row).empty();
             Output.Format(row, Text);
         }
         return failed;
     }
 };
+
+// The herd window calculates through its inputs, with the NASEM requirements, which it shows
+// when asked.
+THerdOptions WindowOptions(char decimalSeparator) {
+    return {false, decimalSeparator, true};
+}
 
 // Rows in memory, each moved out to be calculated and given back to the same place.
 class TRowsInPlace : public THerdRowSource, public THerdOutput {
@@ -127,7 +132,7 @@ private:
 
 } // namespace
 
-THerdRun RunHerd(THerdRowSource& source, THerdOutput& output, bool raw, char decimalSeparator,
+THerdRun RunHerd(THerdRowSource& source, THerdOutput& output, const THerdOptions& options,
                  const THerdProgress& progress) {
     std::array<TBatch, 2> batches;
     // Once the source ended it is not asked again: a terminal would wait for more.
@@ -150,8 +155,8 @@ THerdRun RunHerd(THerdRowSource& source, THerdOutput& output, bool raw, char dec
     THerdRun run;
     if (!output.Begin())
         return run;
-    TWorker start{source, output, raw, decimalSeparator, {}, {}};
-    TWorker end{source, output, raw, decimalSeparator, {}, {}};
+    TWorker start{source, output, options, {}, {}};
+    TWorker end{source, output, options, {}, {}};
     for (std::size_t index = 0, count = take(batches[0]); count > 0; ++index) {
         TBatch& batch = batches[index % 2];
         // Less than half for this thread, which takes the next batch as well; a lone row is
@@ -185,16 +190,16 @@ THerdRun RunHerd(THerdRowSource& source, THerdOutput& output, bool raw, char dec
 
 std::vector<THerdRow> ReadHerdRows(THerdRowReader& rows, char decimalSeparator) {
     TRowCollector collector;
-    RunHerd(rows, collector, false, decimalSeparator);
+    RunHerd(rows, collector, WindowOptions(decimalSeparator));
     return collector.Rows();
 }
 
 void CalculateHerdRows(std::span<THerdRow> rows, char decimalSeparator) {
     TRowsInPlace inPlace(rows);
-    RunHerd(inPlace, inPlace, false, decimalSeparator);
+    RunHerd(inPlace, inPlace, WindowOptions(decimalSeparator));
 }
 
 THerdRun WriteHerdRows(std::span<const THerdRow> rows, THerdOutput& output, char decimalSeparator) {
     TRowCopies copies(rows);
-    return RunHerd(copies, output, false, decimalSeparator);
+    return RunHerd(copies, output, WindowOptions(decimalSeparator));
 }

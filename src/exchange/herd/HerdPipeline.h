@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/herd/HerdLimits.h"
 #include "exchange/herd/HerdOutput.h"
 #include "exchange/herd/HerdRow.h"
 #include "exchange/herd/HerdRowSource.h"
@@ -25,16 +26,17 @@ struct THerdRun {
 // false cancels the run.
 using THerdProgress = std::function<bool(std::uint64_t position, std::uint64_t size)>;
 
-// The herd engine: takes every row of source, reads and calculates it (first through the
-// window's inputs unless raw, see CalculateHerdAnimal) and gives it to output, in input order.
+// The herd engine: takes every row of source, reads and calculates it as options say (see
+// CalculateHerdAnimal) and gives it to output, in input order.
 // Rows go in batches: a second thread reads and calculates the end of each batch while this one
 // does its start and takes the next, so that both cores of a small machine work. Raises
 // EHerdError when a table cannot be read, and what output raises.
-THerdRun RunHerd(THerdRowSource& source, THerdOutput& output, bool raw, char decimalSeparator,
+THerdRun RunHerd(THerdRowSource& source, THerdOutput& output, const THerdOptions& options,
                  const THerdProgress& progress = {});
 
-// The herd window's uses of the engine, each through the window's inputs. Every row of a table,
-// read keeping its cells and calculated, in a vector that holds no more than them:
+// The herd window's uses of the engine, each through the window's inputs and with the NASEM
+// requirements. Every row of a table, read keeping its cells and calculated, in a vector that
+// holds no more than them:
 std::vector<THerdRow> ReadHerdRows(THerdRowReader& rows, char decimalSeparator);
 // rows calculated again where they stand:
 void CalculateHerdRows(std::span<THerdRow> rows, char decimalSeparator);

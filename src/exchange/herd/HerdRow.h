@@ -2,6 +2,7 @@
 
 #include "exchange/herd/HerdRowTexts.h"
 #include "model/AnimalInputs.h"
+#include "model/RequirementsNASEM.h"
 #include "model/UVesk.h"
 
 #include <array>
@@ -29,6 +30,9 @@ struct THerdResults {
     // Each restriction's minimum and maximum, in the order of RestrictionOrder, as counts of
     // ten-thousandths.
     std::array<std::int64_t, 2 * RestrictionOrder.size()> Limits{};
+    // The concentrations of the NASEM 2021 requirements in the ration, when asked for: none where
+    // the animal lies outside their equations.
+    std::array<std::optional<double>, NASEMNutrientCount> NASEM{};
 };
 
 // One animal or scenario of a herd, as read from a table or typed in the herd window, and once

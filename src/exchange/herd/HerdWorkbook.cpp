@@ -16,14 +16,15 @@ std::string CellText(std::string_view text) {
     return std::string(Utf8Left(utf8, CellCharacters));
 }
 
-TWorkbookSheet Sheet(const std::array<std::string, HerdColumns>& titles) {
+TWorkbookSheet Sheet(const std::array<std::string, HerdCellCount>& titles,
+                     std::span<const std::size_t> columns) {
     using TKind = THerdCell::TKind;
     TWorkbookSheet sheet{"Lote", {}, 0};
-    for (std::size_t column = 0; column < HerdColumns; ++column) {
-        const TKind kind = HerdColumnKind(column);
-        sheet.Columns.push_back({titles[column], kind == TKind::Intake  ? "0.00"
-                                                 : kind == TKind::Limit ? "0.0000"
-                                                                        : ""});
+    for (const std::size_t cell : columns) {
+        const TKind kind = HerdColumnKind(cell);
+        sheet.Columns.push_back({titles[cell], kind == TKind::Intake ? "0.00"
+                                               : kind == TKind::Text ? ""
+                                                                     : "0.0000"});
     }
     return sheet;
 }
@@ -31,13 +32,16 @@ TWorkbookSheet Sheet(const std::array<std::string, HerdColumns>& titles) {
 } // namespace
 
 THerdWorkbook::THerdWorkbook(const std::string& path,
-                             const std::array<std::string, HerdColumns>& titles)
-    : FWriter(path, Sheet(titles)) {}
+                             const std::array<std::string, HerdCellCount>& titles,
+                             std::span<const std::size_t> columns)
+    : FColumns(columns), FWriter(path, Sheet(titles, columns)) {}
 
 void THerdWorkbook::Add(const THerdRow& row) {
     using TKind = THerdCell::TKind;
     FRow.clear();
-    for (const THerdCell& cell : HerdCells(row)) {
+    const std::array<THerdCell, HerdCellCount> cells = HerdCells(row);
+    for (const std::size_t column : FColumns) {
+        const THerdCell& cell = cells[column];
         switch (cell.Kind) {
         case TKind::Empty:
             FRow.emplace_back();
@@ -50,6 +54,9 @@ void THerdWorkbook::Add(const THerdRow& row) {
             break;
         case TKind::Limit:
             FRow.emplace_back(TFixed{cell.Count}.ToDouble());
+            break;
+        case TKind::Concentration:
+            FRow.emplace_back(RoundedReal(cell.Intake, 4));
             break;
         }
     }

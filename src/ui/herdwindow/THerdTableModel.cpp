@@ -91,7 +91,8 @@ std::optional<TInput> THerdTableModel::ColumnInput(int column) {
 std::optional<std::size_t> THerdTableModel::ColumnResult(int column) {
     if (column < ResultColumn(HerdFirstResult) || column >= ColumnCount)
         return std::nullopt;
-    return HerdFirstResult + static_cast<std::size_t>(column - ResultColumn(HerdFirstResult));
+    return HerdNASEMOrder[HerdFirstResult +
+                          static_cast<std::size_t>(column - ResultColumn(HerdFirstResult))];
 }
 
 int THerdTableModel::ChoiceIndex(TInput input, double value) {
@@ -107,10 +108,10 @@ QString THerdTableModel::ChoiceText(TInput input, int index) {
     return Text(AnimalInputs[input].Items[static_cast<std::size_t>(index)]);
 }
 
-THerdTableModel::THerdTableModel(const std::array<std::string, HerdColumns>& titles,
+THerdTableModel::THerdTableModel(const std::array<std::string, HerdCellCount>& titles,
                                  QUndoStack& undo, QObject* parent)
     : QAbstractTableModel(parent), FUndo(undo) {
-    for (std::size_t i = 0; i < HerdColumns; ++i)
+    for (std::size_t i = 0; i < HerdCellCount; ++i)
         FTitles[i] = Text(titles[i]);
 }
 
@@ -225,6 +226,8 @@ QVariant THerdTableModel::ResultData(const THerdRow& row, std::size_t cell, int 
             return Text(FormatFixed(value.Intake, 2, Separator()));
         case THerdCell::TKind::Limit:
             return Text(FormatTenThousandths(value.Count, Separator()));
+        case THerdCell::TKind::Concentration:
+            return Text(FormatFixed(value.Intake, 4, Separator()));
         case THerdCell::TKind::Empty:
             break;
         }
@@ -251,7 +254,8 @@ QVariant THerdTableModel::ResultData(const THerdRow& row, std::size_t cell, int 
     }
 }
 
-// Intakes are compared as shown, in hundredths, limits exactly, in ten-thousandths.
+// Intakes are compared as shown, in hundredths, concentrations in ten-thousandths, limits
+// exactly, in ten-thousandths.
 QString THerdTableModel::Difference(const THerdRow& row, std::size_t cell) const {
     const THerdRow* reference = ReferenceRow();
     if (!reference || reference->Id == row.Id)
@@ -268,6 +272,11 @@ QString THerdTableModel::Difference(const THerdRow& row, std::size_t cell) const
     if (value.Kind == THerdCell::TKind::Limit)
         return Signed(FormatTenThousandths(value.Count - base.Count, Separator()),
                       value.Count > base.Count);
+    if (value.Kind == THerdCell::TKind::Concentration) {
+        const long long count =
+            std::llround(value.Intake * 10000.0L) - std::llround(base.Intake * 10000.0L);
+        return Signed(FormatTenThousandths(count, Separator()), count > 0);
+    }
     return {};
 }
 
@@ -373,7 +382,8 @@ void THerdTableModel::sort(int column, Qt::SortOrder order) {
             const THerdCell value = HerdCell(row, *cell);
             if (value.Kind == THerdCell::TKind::Text)
                 keys[i] = text(value.Text);
-            else if (value.Kind == THerdCell::TKind::Intake)
+            else if (value.Kind == THerdCell::TKind::Intake ||
+                     value.Kind == THerdCell::TKind::Concentration)
                 keys[i] = {TSortKey::ByNumber, value.Intake};
             else if (value.Kind == THerdCell::TKind::Limit)
                 keys[i] = {TSortKey::ByNumber, static_cast<double>(value.Count)};

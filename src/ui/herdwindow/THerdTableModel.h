@@ -39,12 +39,16 @@ public:
 
     static constexpr int NameColumn = 0;
     static constexpr int InputColumn(std::size_t input) { return 1 + static_cast<int>(input); }
-    // The column of a cell of the limits table, from HerdFirstResult on.
+    // The column of a cell of the limits table, from HerdFirstResult on, in the order of a table
+    // with the NASEM requirements.
     static constexpr int ResultColumn(std::size_t cell) {
-        return InputColumn(AnimalInputCount) + static_cast<int>(cell - HerdFirstResult);
+        std::size_t place = HerdFirstResult;
+        while (HerdNASEMOrder[place] != cell)
+            ++place;
+        return InputColumn(AnimalInputCount) + static_cast<int>(place - HerdFirstResult);
     }
     static constexpr int ColumnCount =
-        1 + static_cast<int>(AnimalInputCount + HerdColumns - HerdFirstResult);
+        1 + static_cast<int>(AnimalInputCount + HerdCellCount - HerdFirstResult);
     // The input that the column holds, or the cell of the limits table; nothing for another.
     static std::optional<TInput> ColumnInput(int column);
     static std::optional<std::size_t> ColumnResult(int column);
@@ -56,7 +60,7 @@ public:
 
     // titles are those of the limits table, named after the restrictions; the edits go onto
     // undo, which outlives the model.
-    THerdTableModel(const std::array<std::string, HerdColumns>& titles, QUndoStack& undo,
+    THerdTableModel(const std::array<std::string, HerdCellCount>& titles, QUndoStack& undo,
                     QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -111,7 +115,7 @@ private:
     void RowsChanged(int first, int last);
 
     QUndoStack& FUndo;
-    std::array<QString, HerdColumns> FTitles;
+    std::array<QString, HerdCellCount> FTitles;
     std::vector<THerdRow> FRows;
     std::vector<std::string> FOtherTitles;
     std::uint32_t FNextId = 0;

@@ -76,6 +76,7 @@ THerdWindow::THerdWindow(const TVeskDairy& named, QString openDir, const TSheetO
     UpdateTitle();
     UpdateSelection();
     FitColumns();
+    ShowNASEM(false);
     FitWindow();
 }
 
@@ -166,6 +167,13 @@ void THerdWindow::CreateActions() {
         ImageListIcon(iiEdit));
     acVerDiferencias->setCheckable(true);
     connect(acVerDiferencias, &QAction::toggled, FModel, &THerdTableModel::SetShowDifferences);
+    acVerNASEM = CreateAction(
+        "acVerNASEM", QStringLiteral("&Requerimientos NASEM 2021"),
+        QStringLiteral("Requerimientos NASEM 2021|Muestra las concentraciones en la ración de los "
+                       "requerimientos NASEM 2021 de cada animal"),
+        ImageListIcon(iiChart));
+    acVerNASEM->setCheckable(true);
+    connect(acVerNASEM, &QAction::toggled, this, &THerdWindow::ShowNASEM);
     acExcel = CreateAction("acExcel", QStringLiteral("Enviar a Excel®"),
                            QStringLiteral("Enviar a Excel®|Muestra los resultados del lote en "
                                           "un libro de hoja de cálculo"),
@@ -194,6 +202,14 @@ void THerdWindow::CreateMenus() {
     edicion->addAction(acLlevarModelo);
     QMenu* comparar = bar->addMenu(QStringLiteral("&Comparar"));
     comparar->addActions({acComparar, acVerDiferencias});
+    QMenu* ver = bar->addMenu(QStringLiteral("&Ver"));
+    ver->addAction(acVerNASEM);
+}
+
+// The NASEM requirements are calculated with every row; their columns are shown when asked for.
+void THerdWindow::ShowNASEM(bool shown) {
+    for (std::size_t cell = HerdFirstNASEM; cell < HerdCellCount; ++cell)
+        FTable->setColumnHidden(THerdTableModel::ResultColumn(cell), !shown);
 }
 
 void THerdWindow::CreateToolBar() {

@@ -83,8 +83,9 @@ private:
     void acLlevarModeloExecute();
     void acCompararExecute();
     void acExcelExecute();
+    void ShowNASEM(bool shown);
 
-    std::array<std::string, HerdColumns> FTitles;
+    std::array<std::string, HerdCellCount> FTitles;
     QString FOpenDir;
     const TSheetOpener& FSheetOpener;
     TLinks FLinks;
@@ -115,6 +116,7 @@ private:
     QAction* acLlevarModelo = nullptr;
     QAction* acComparar = nullptr;
     QAction* acVerDiferencias = nullptr;
+    QAction* acVerNASEM = nullptr;
     QAction* acExcel = nullptr;
     QAction* acCerrar = nullptr;
 };

@@ -328,7 +328,7 @@ void THerdWindow::acExcelExecute() {
                              ".xlsx";
     {
         const TWaitCursor wait;
-        THerdWorkbook workbook(book, FTitles);
+        THerdWorkbook workbook(book, FTitles, HerdColumnOrder(acVerNASEM->isChecked()));
         WriteHerdRows(FModel->Rows(), workbook, Regional().DecimalSeparator);
         workbook.Commit();
     }

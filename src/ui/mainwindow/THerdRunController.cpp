@@ -64,7 +64,7 @@ void THerdRunController::CalculateHerd(const QString& fileName, const TVeskDairy
     const std::string book = FHerdFolder + "/" +
                              (name.isEmpty() ? QStringLiteral("Lote") : name).toStdString() +
                              ".xlsx";
-    THerdWorkbook workbook(book, HerdTitles(named));
+    THerdWorkbook workbook(book, HerdTitles(named), HerdColumnOrder(false));
 
     QProgressDialog progress(
         QStringLiteral("Calculando el lote %1...").arg(QFileInfo(fileName).fileName()),
@@ -74,14 +74,15 @@ void THerdRunController::CalculateHerd(const QString& fileName, const TVeskDairy
     progress.setMinimumDuration(500);
     progress.setValue(0);
     THerdRowReader rows(reader, decimalSeparator, false);
-    const THerdRun run = RunHerd(
-        rows, workbook, false, decimalSeparator, [&](std::uint64_t position, std::uint64_t size) {
-            // Short of the last step, which would close the dialog before the run ends.
-            if (size > 0)
-                progress.setValue(int(
-                    std::min<std::uint64_t>(ProgressSteps - 1, ProgressSteps * position / size)));
-            return !progress.wasCanceled();
-        });
+    const THerdRun run = RunHerd(rows, workbook, {false, decimalSeparator, false},
+                                 [&](std::uint64_t position, std::uint64_t size) {
+                                     // Short of the last step, which would close the dialog before
+                                     // the run ends.
+                                     if (size > 0)
+                                         progress.setValue(int(std::min<std::uint64_t>(
+                                             ProgressSteps - 1, ProgressSteps * position / size)));
+                                     return !progress.wasCanceled();
+                                 });
     if (!run.Complete)
         return;
     workbook.Commit();
