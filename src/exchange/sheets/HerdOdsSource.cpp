@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view TableUri = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
 constexpr std::string_view OfficeUri = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
 constexpr std::string_view TextUri = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+constexpr std::string_view ManifestUri = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0";
 constexpr std::string_view CalcUri =
     "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0";
 // A repetition count is taken up to this, beyond a sheet's rows and columns.
@@ -36,13 +37,11 @@ class TManifest : public TXmlParser {
 public:
     bool Encrypted = false;
 
+    TManifest() { Define(1, "encryption-data", {ManifestUri}); }
+
 protected:
-    void Start(std::string_view name, const char**) override {
-        const std::size_t colon = name.rfind(':');
-        if (name.substr(colon == std::string_view::npos ? 0 : colon + 1) == "encryption-data")
-            Encrypted = true;
-    }
-    void End(std::string_view) override {}
+    void Start(int name, const TXmlAttributes&) override { Encrypted = Encrypted || name == 1; }
+    void End(int) override {}
 };
 
 } // namespace
@@ -59,6 +58,25 @@ THerdOdsSource::THerdOdsSource(std::unique_ptr<TZipArchive> archive, std::string
     if (!FArchive->Has("content.xml"))
         throw EWorkbookFileError("está dañado: le falta content.xml");
     FContent.emplace(*FArchive, "content.xml");
+    Define(Table, "table", {TableUri});
+    Define(Row, "table-row", {TableUri});
+    Define(TableCell, "table-cell", {TableUri});
+    Define(CoveredCell, "covered-table-cell", {TableUri});
+    Define(Paragraph, "p", {TextUri});
+    Define(Heading, "h", {TextUri});
+    Define(Space, "s", {TextUri});
+    Define(Tab, "tab", {TextUri});
+    Define(LineBreak, "line-break", {TextUri});
+    Define(Annotation, "annotation", {OfficeUri});
+    Define(TableName, "name", {TableUri});
+    Define(RowsRepeated, "number-rows-repeated", {TableUri});
+    Define(ColumnsRepeated, "number-columns-repeated", {TableUri});
+    Define(ValueType, "value-type", {OfficeUri});
+    Define(ValueAttribute, "value", {OfficeUri});
+    Define(BooleanValue, "boolean-value", {OfficeUri});
+    Define(StringValue, "string-value", {OfficeUri});
+    Define(CalcValueType, "value-type", {CalcUri});
+    Define(SpaceCount, "c", {TextUri});
 }
 
 bool THerdOdsSource::ReadMore() {
@@ -75,59 +93,36 @@ void THerdOdsSource::Check(const std::string& reason) {
         Fail(reason);
 }
 
-void THerdOdsSource::Start(std::string_view name, const char** attributes) {
+void THerdOdsSource::Start(int name, const TXmlAttributes& attributes) {
     if (FSkip > 0) {
         ++FSkip;
         return;
     }
-    if (!FRootSeen) {
-        FRootSeen = true;
-        FTable = QualifiedName(TableUri, "table");
-        FRow = QualifiedName(TableUri, "table-row");
-        FCell = QualifiedName(TableUri, "table-cell");
-        FCoveredCell = QualifiedName(TableUri, "covered-table-cell");
-        FTableName = QualifiedName(TableUri, "name");
-        FRowsRepeated = QualifiedName(TableUri, "number-rows-repeated");
-        FColumnsRepeated = QualifiedName(TableUri, "number-columns-repeated");
-        FParagraph = QualifiedName(TextUri, "p");
-        FHeading = QualifiedName(TextUri, "h");
-        FSpace = QualifiedName(TextUri, "s");
-        FSpaceCount = QualifiedName(TextUri, "c");
-        FTab = QualifiedName(TextUri, "tab");
-        FLineBreak = QualifiedName(TextUri, "line-break");
-        FAnnotation = QualifiedName(OfficeUri, "annotation");
-        FValueType = QualifiedName(OfficeUri, "value-type");
-        FValueAttribute = QualifiedName(OfficeUri, "value");
-        FBooleanValue = QualifiedName(OfficeUri, "boolean-value");
-        FStringValue = QualifiedName(OfficeUri, "string-value");
-        FCalcValueType = QualifiedName(CalcUri, "value-type");
-        return;
-    }
     if (FInCell) {
-        if (name == FParagraph || name == FHeading) {
+        if (name == Paragraph || name == Heading) {
             if (FParagraphs++ > 0)
                 FText += '\n';
             ++FInParagraph;
         } else if (FInParagraph == 0) {
             // Comments, and a sheet drawn inside the cell.
-            if (name == FAnnotation || name == FTable)
+            if (name == Annotation || name == Table)
                 FSkip = 1;
-        } else if (name == FSpace) {
-            const long count = Repeat(Attribute(attributes, FSpaceCount));
+        } else if (name == Space) {
+            const long count = Repeat(attributes[SpaceCount]);
             FText.append(std::size_t(std::min<long>(count, CellBytes + 1)), ' ');
             Text({});
-        } else if (name == FTab) {
+        } else if (name == Tab) {
             FText += '\t';
-        } else if (name == FLineBreak) {
+        } else if (name == LineBreak) {
             FText += '\n';
-        } else if (name == FAnnotation) {
+        } else if (name == Annotation) {
             FSkip = 1;
         }
         return;
     }
-    if (name == FTable) {
+    if (name == Table) {
         ++FTables;
-        const char* tableName = Attribute(attributes, FTableName);
+        const char* tableName = attributes[TableName];
         if (tableName && Utf8SameText(tableName, "Lote")) {
             Forget();
             FMode = TMode::Lote;
@@ -141,39 +136,39 @@ void THerdOdsSource::Start(std::string_view name, const char** attributes) {
         FRowNumber = 1;
     } else if (FMode == TMode::Outside) {
         return;
-    } else if (name == FRow) {
-        FRowRepeat = Repeat(Attribute(attributes, FRowsRepeated));
+    } else if (name == Row) {
+        FRowRepeat = Repeat(attributes[RowsRepeated]);
         FColumn = 0;
         BeginRow(FRowNumber, FRowRepeat);
-    } else if (name == FCell || name == FCoveredCell) {
+    } else if (name == TableCell || name == CoveredCell) {
         StartCell(attributes);
     }
 }
 
-void THerdOdsSource::StartCell(const char** attributes) {
+void THerdOdsSource::StartCell(const TXmlAttributes& attributes) {
     FInCell = true;
-    FCellRepeat = Repeat(Attribute(attributes, FColumnsRepeated));
+    FCellRepeat = Repeat(attributes[ColumnsRepeated]);
     FText.clear();
     FParagraphs = 0;
     FInParagraph = 0;
     FStated.reset();
     FValue = TValue::Text;
-    const char* type = Attribute(attributes, FValueType);
-    const char* calcType = Attribute(attributes, FCalcValueType);
+    const char* type = attributes[ValueType];
+    const char* calcType = attributes[CalcValueType];
     if (calcType && std::string_view(calcType) == "error")
         return;
-    if (const char* stated = Attribute(attributes, FStringValue))
+    if (const char* stated = attributes[StringValue])
         FStated = stated;
     if (!type)
         return;
     const std::string_view kind = type;
     if (kind == "float" || kind == "percentage" || kind == "currency") {
-        if (const char* value = Attribute(attributes, FValueAttribute)) {
+        if (const char* value = attributes[ValueAttribute]) {
             FValue = TValue::Number;
             FNumber = value;
         }
     } else if (kind == "boolean") {
-        if (const char* value = Attribute(attributes, FBooleanValue)) {
+        if (const char* value = attributes[BooleanValue]) {
             FValue = TValue::Boolean;
             FNumber.assign(1, std::string_view(value) == "true" ? '1' : '0');
         }
@@ -189,24 +184,24 @@ void THerdOdsSource::EndCell() {
     FColumn += std::size_t(FCellRepeat);
 }
 
-void THerdOdsSource::End(std::string_view name) {
+void THerdOdsSource::End(int name) {
     if (FSkip > 0) {
         --FSkip;
         return;
     }
     if (FInCell) {
-        if (name == FCell || name == FCoveredCell)
+        if (name == TableCell || name == CoveredCell)
             EndCell();
-        else if (name == FParagraph || name == FHeading)
+        else if (name == Paragraph || name == Heading)
             --FInParagraph;
         return;
     }
     if (FMode == TMode::Outside)
         return;
-    if (name == FRow) {
+    if (name == Row) {
         Check(EndRow());
         FRowNumber += FRowRepeat;
-    } else if (name == FTable) {
+    } else if (name == Table) {
         if (FMode == TMode::Lote)
             Stop();
         FMode = TMode::Outside;

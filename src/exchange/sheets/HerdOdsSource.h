@@ -30,20 +30,37 @@ private:
     bool ReadMore() override;
     bool Ready() const override { return FLote || FEnded; }
 
-    void Start(std::string_view name, const char** attributes) override;
-    void End(std::string_view name) override;
+    enum {
+        Table = 1,
+        Row,
+        TableCell,
+        CoveredCell,
+        Paragraph,
+        Heading,
+        Space,
+        Tab,
+        LineBreak,
+        Annotation,
+        TableName,
+        RowsRepeated,
+        ColumnsRepeated,
+        ValueType,
+        ValueAttribute,
+        BooleanValue,
+        StringValue,
+        CalcValueType,
+        SpaceCount
+    };
+
+    void Start(int name, const TXmlAttributes& attributes) override;
+    void End(int name) override;
     void Text(std::string_view text) override;
-    void StartCell(const char** attributes);
+    void StartCell(const TXmlAttributes& attributes);
     void EndCell();
     void Check(const std::string& reason);
 
     std::unique_ptr<TZipArchive> FArchive;
     std::optional<TZipArchive::TEntry> FContent;
-    bool FRootSeen = false;
-    // Element and attribute names, by the prefixes of their namespaces.
-    std::string FTable, FRow, FCell, FCoveredCell, FParagraph, FHeading, FSpace, FTab, FLineBreak,
-        FAnnotation, FTableName, FRowsRepeated, FColumnsRepeated, FValueType, FValueAttribute,
-        FBooleanValue, FStringValue, FCalcValueType, FSpaceCount;
 
     TMode FMode = TMode::Outside;
     int FTables = 0;
