@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -88,6 +89,37 @@ bool THerdOdsSource::ReadMore() {
     return false;
 }
 
+bool THerdOdsSource::LoteMayFollow() const {
+    // A sheet's name is an attribute's value, which can only be "Lote" where the content spells
+    // the four letters, in any case, between two quotes alike, or through a character reference.
+    constexpr std::size_t Block = std::size_t(1) << 16;
+    constexpr std::size_t Kept = 5;
+    TZipArchive::TEntry entry(*FArchive, "content.xml");
+    std::string bytes(Block + Kept, '\0');
+    std::size_t kept = 0;
+    for (;;) {
+        const std::size_t count = entry.Read(bytes.data() + kept, Block);
+        if (count == 0)
+            return false;
+        const std::string_view text(bytes.data(), kept + count);
+        if (text.find("&#") != std::string_view::npos)
+            return true;
+        for (const char quote : {'"', '\''}) {
+            for (const char* at = text.data();
+                 (at = static_cast<const char*>(
+                      std::memchr(at, quote, std::size_t(text.data() + text.size() - at))));
+                 ++at) {
+                const std::size_t offset = std::size_t(at - text.data());
+                if (offset + Kept < text.size() && text[offset + Kept] == quote &&
+                    Utf8SameText(text.substr(offset + 1, 4), "Lote"))
+                    return true;
+            }
+        }
+        kept = std::min(Kept, text.size());
+        std::memmove(bytes.data(), text.data() + text.size() - kept, kept);
+    }
+}
+
 void THerdOdsSource::Check(const std::string& reason) {
     if (!reason.empty())
         Fail(reason);
@@ -129,6 +161,7 @@ void THerdOdsSource::Start(int name, const TXmlAttributes& attributes) {
             FLote = true;
         } else if (FTables == 1) {
             FMode = TMode::First;
+            FAlone = !LoteMayFollow();
         } else {
             FSkip = 1;
             return;

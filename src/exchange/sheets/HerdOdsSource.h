@@ -11,7 +11,8 @@
 
 // The rows of an .ods workbook's sheet "Lote", or of its first sheet when none is named so. The
 // document holds its sheets one after the other, so the first sheet's rows are kept until the
-// end shows that no sheet "Lote" follows; the rows of "Lote" are handed out as they are parsed.
+// end shows that no sheet "Lote" follows, unless a look through the whole content first shows
+// that none can; the rows of "Lote" are handed out as they are parsed.
 // Cells hold their stored values: numbers (formulas' results too), booleans as 1 and 0, the
 // paragraphs of texts joined by line breaks, the shown text of dates and of errors; comments
 // are left out.
@@ -28,7 +29,9 @@ private:
     enum class TValue { Text, Number, Boolean };
 
     bool ReadMore() override;
-    bool Ready() const override { return FLote || FEnded; }
+    bool Ready() const override { return FLote || FEnded || FAlone; }
+    // Whether a sheet of the content may be named "Lote".
+    bool LoteMayFollow() const;
 
     enum {
         Table = 1,
@@ -66,6 +69,8 @@ private:
     int FTables = 0;
     bool FLote = false;
     bool FEnded = false;
+    // No sheet "Lote" follows the first sheet.
+    bool FAlone = false;
     // The depth inside an element whose content is left out: another sheet, a comment.
     int FSkip = 0;
     long FRowNumber = 1;

@@ -80,7 +80,19 @@ std::string THerdSheetSource::Cell(std::size_t column, std::string_view text, bo
 }
 
 void THerdSheetSource::AppendNumber(std::string_view text) {
-    if (text.find_first_of(".Ee") != std::string_view::npos) {
+    const std::size_t point = text.find('.');
+    const bool exponent = text.find_first_of("Ee") != std::string_view::npos;
+    if (point == std::string_view::npos && !exponent) {
+        FCells += text;
+        return;
+    }
+    // A fraction of zeros only, after an integer part with a digit, is left out ("2.0").
+    if (!exponent && point > 0 && text[point - 1] >= '0' && text[point - 1] <= '9' &&
+        text.find_first_not_of('0', point + 1) == std::string_view::npos) {
+        FCells += text.substr(0, point);
+        return;
+    }
+    if (exponent) {
         double value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error == std::errc() && end == text.data() + text.size() &&
