@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -47,9 +48,10 @@ protected:
 
 } // namespace
 
-THerdOdsSource::THerdOdsSource(std::unique_ptr<TZipArchive> archive, std::string name,
+THerdOdsSource::THerdOdsSource(std::unique_ptr<TZipArchive> archive, std::string path,
                                char decimalSeparator)
-    : THerdSheetSource(std::move(name), decimalSeparator), FArchive(std::move(archive)) {
+    : THerdSheetSource(path, decimalSeparator), FArchive(std::move(archive)),
+      FPath(std::move(path)) {
     if (FArchive->Has("META-INF/manifest.xml")) {
         TManifest manifest;
         manifest.Parse(FArchive->Read("META-INF/manifest.xml", ManifestBytes), true);
@@ -80,7 +82,13 @@ THerdOdsSource::THerdOdsSource(std::unique_ptr<TZipArchive> archive, std::string
     Define(SpaceCount, "c", {TextUri});
 }
 
+THerdOdsSource::~THerdOdsSource() {
+    FStopLook = true;
+}
+
 bool THerdOdsSource::ReadMore() {
+    if (FLook.valid() && FLook.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        FAlone = !FLook.get();
     if (Feed(*FContent))
         return true;
     FEnded = true;
@@ -89,37 +97,41 @@ bool THerdOdsSource::ReadMore() {
     return false;
 }
 
-bool THerdOdsSource::LoteMayFollow() const {
+bool THerdOdsSource::LoteMayFollow(const std::string& path, const std::atomic<bool>& stop) {
     // A sheet's name is an attribute's value, which can only be "Lote" where the content spells
     // the four letters, in any case, between two quotes alike, or through a character reference.
     constexpr std::size_t Block = std::size_t(1) << 16;
     constexpr std::size_t Kept = 5;
-    TZipArchive::TEntry entry(*FArchive, "content.xml");
-    std::string bytes(Block + Kept, '\0');
-    std::size_t kept = 0;
-    for (;;) {
-        const std::size_t count = entry.Read(bytes.data() + kept, Block);
-        if (count == 0)
-            return false;
-        const std::string_view text(bytes.data(), kept + count);
-        if (text.find("&#") != std::string_view::npos)
-            return true;
-        for (const char quote : {'"', '\''}) {
-            for (const char* at = text.data();
-                 (at = static_cast<const char*>(
-                      std::memchr(at, quote, std::size_t(text.data() + text.size() - at))));
-                 ++at) {
-                const std::size_t offset = std::size_t(at - text.data());
-                if (offset + Kept < text.size() && text[offset + Kept] == quote &&
-                    Utf8SameText(text.substr(offset + 1, 4), "Lote"))
-                    return true;
+    try {
+        const TZipArchive archive(path);
+        TZipArchive::TEntry entry(archive, "content.xml");
+        std::string bytes(Block + Kept, '\0');
+        std::size_t kept = 0;
+        while (!stop) {
+            const std::size_t count = entry.Read(bytes.data() + kept, Block);
+            if (count == 0)
+                return false;
+            const std::string_view text(bytes.data(), kept + count);
+            if (text.find("&#") != std::string_view::npos)
+                return true;
+            for (const char quote : {'"', '\''}) {
+                for (const char* at = text.data();
+                     (at = static_cast<const char*>(
+                          std::memchr(at, quote, std::size_t(text.data() + text.size() - at))));
+                     ++at) {
+                    const std::size_t offset = std::size_t(at - text.data());
+                    if (offset + Kept < text.size() && text[offset + Kept] == quote &&
+                        Utf8SameText(text.substr(offset + 1, 4), "Lote"))
+                        return true;
+                }
             }
+            kept = std::min(Kept, text.size());
+            std::memmove(bytes.data(), text.data() + text.size() - kept, kept);
         }
-        kept = std::min(Kept, text.size());
-        std::memmove(bytes.data(), text.data() + text.size() - kept, kept);
+    } catch (const EWorkbookFileError&) {
     }
+    return true;
 }
-
 void THerdOdsSource::Check(const std::string& reason) {
     if (!reason.empty())
         Fail(reason);
@@ -161,7 +173,7 @@ void THerdOdsSource::Start(int name, const TXmlAttributes& attributes) {
             FLote = true;
         } else if (FTables == 1) {
             FMode = TMode::First;
-            FAlone = !LoteMayFollow();
+            FLook = std::async(std::launch::async, LoteMayFollow, FPath, std::cref(FStopLook));
         } else {
             FSkip = 1;
             return;

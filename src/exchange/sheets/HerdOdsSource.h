@@ -4,22 +4,26 @@
 #include "exchange/sheets/XmlParser.h"
 #include "exchange/sheets/ZipArchive.h"
 
+#include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 // The rows of an .ods workbook's sheet "Lote", or of its first sheet when none is named so. The
 // document holds its sheets one after the other, so the first sheet's rows are kept until the
-// end shows that no sheet "Lote" follows, unless a look through the whole content first shows
-// that none can; the rows of "Lote" are handed out as they are parsed.
+// end shows that no sheet "Lote" follows, unless a look through the whole content, on a thread of
+// its own while the parsing goes on, shows that none can; the rows of "Lote" are handed out as
+// they are parsed.
 // Cells hold their stored values: numbers (formulas' results too), booleans as 1 and 0, the
 // paragraphs of texts joined by line breaks, the shown text of dates and of errors; comments
 // are left out.
 class THerdOdsSource : public THerdSheetSource, private TXmlParser {
 public:
     // Opens the document's content; raises EWorkbookFileError.
-    THerdOdsSource(std::unique_ptr<TZipArchive> archive, std::string name, char decimalSeparator);
+    THerdOdsSource(std::unique_ptr<TZipArchive> archive, std::string path, char decimalSeparator);
+    ~THerdOdsSource() override;
 
     std::uint64_t Position() const override { return Parsed(); }
     std::uint64_t Size() const override { return FContent->Size(); }
@@ -30,8 +34,9 @@ private:
 
     bool ReadMore() override;
     bool Ready() const override { return FLote || FEnded || FAlone; }
-    // Whether a sheet of the content may be named "Lote".
-    bool LoteMayFollow() const;
+    // Whether a sheet of the content of the workbook at path may be named "Lote"; true when it
+    // cannot be read or stop is set.
+    static bool LoteMayFollow(const std::string& path, const std::atomic<bool>& stop);
 
     enum {
         Table = 1,
@@ -71,6 +76,10 @@ private:
     bool FEnded = false;
     // No sheet "Lote" follows the first sheet.
     bool FAlone = false;
+    std::string FPath;
+    // Set to end the look for a sheet "Lote", which outlives it.
+    std::atomic<bool> FStopLook = false;
+    std::future<bool> FLook;
     // The depth inside an element whose content is left out: another sheet, a comment.
     int FSkip = 0;
     long FRowNumber = 1;
