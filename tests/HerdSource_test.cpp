@@ -135,6 +135,12 @@ const TWorkbookCase WorkbookCases[] = {
                "<row><c t=\"inlineStr\"><is><t>A</t></is></c><c><v>1</v></c></row>"),
      {{1, {"Nombre", "Peso"}}, {4, {"", "3,5E-2"}}, {5, {"A", "1"}}},
      ""},
+    // Writers of reals spell whole numbers "2.0" or "2E+00"; columns of integers take them.
+    {"XlsxWholeNumbersAsIntegers",
+     XlsxParts(WideHeader(5) + Row(2, "<c><v>2.0</v></c><c><v>6.5E2</v></c><c><v>1E+20</v></c>"
+                                      "<c><v>-3.0</v></c><c t=\"b\"><v>1</v></c>")),
+     {{1, WideTitles(5)}, {2, {"2", "650", "1E+20", "-3", "1"}}},
+     ""},
     {"XlsxEscapesAndSpaces",
      XlsxParts(Header + Row(2,
                             "<c r=\"A2\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> a_x000D_b "
@@ -214,6 +220,19 @@ const TWorkbookCase WorkbookCases[] = {
     {"OdsFirstSheetWithoutLote",
      OdsParts(Table("Notas", "<table:table-row/>" + OdsHeader) + Table("Otra", OdsHeader)),
      {{2, {"Nombre", "Peso"}}},
+     ""},
+    // The first sheet's rows are handed out as they come only where no later sheet can be "Lote".
+    {"OdsLoteSpeltWithACharacterReference",
+     OdsParts(Table("Notas", "<table:table-row>" + OdsText("x") + "</table:table-row>") +
+              "<table:table table:name=\"L&#111;te\">" + OdsHeader + "</table:table>"),
+     {{1, {"Nombre", "Peso"}}},
+     ""},
+    {"OdsLoteQuotedOutsideASheetsName",
+     OdsParts(Table("Notas", OdsHeader + "<table:table-row>" +
+                                 OdsText("lote", " office:string-value=\"Lote\"") +
+                                 "</table:table-row>") +
+              Table("Otra", "<table:table-row>" + OdsText("y") + "</table:table-row>")),
+     {{1, {"Nombre", "Peso"}}, {2, {"Lote"}}},
      ""},
     {"OdsNoSheet", OdsParts(""), {}, "el libro no tiene ninguna hoja."},
     {"OdsTextBeyondTheLimit",

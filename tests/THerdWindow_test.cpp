@@ -2,6 +2,7 @@
 
 #include "environment.h"
 #include "exchange/herd/HerdLimits.h"
+#include "herd_corpus.h"
 #include "herd_csv_run.h"
 #include "herd_readback.h"
 #include "modal_answer.h"
@@ -30,6 +31,7 @@
 
 #include <csignal>
 #endif
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -634,5 +636,32 @@ TEST_F(THerdWindowTest, WorkbooksAndWindows1252TablesOpenToo) {
               QStringLiteral("La tabla no está en UTF-8; se ha leído como Windows-1252. Columnas "
                              "que no se usan: Corral."));
 }
+
+// Each workbook of the corpus opens in the window as the same herd that vesk-calc reads from any
+// of them.
+class THerdWindowCorpus : public THerdWindowTest,
+                          public testing::WithParamInterface<const char*> {};
+
+TEST_P(THerdWindowCorpus, OpensAsTheSameHerd) {
+    Open(HerdCorpusPath(GetParam()));
+    const std::vector<QStringList> table =
+        Lines(HerdCsv(HerdCorpusPath(HerdCorpus.front()), ','), ';');
+    ASSERT_EQ(static_cast<int>(table.size()), Model()->rowCount() + 1);
+    for (int row = 0; row < Model()->rowCount(); ++row) {
+        EXPECT_EQ(Cell(row, TModel::NameColumn), table[row + 1][0]) << row;
+        for (std::size_t cell = HerdFirstResult; cell < HerdColumns; ++cell)
+            EXPECT_EQ(Cell(row, TModel::ResultColumn(cell)), table[row + 1][int(cell)])
+                << row << " " << cell;
+    }
+    EXPECT_EQ(Herd()->statusBar()->currentMessage(),
+              QStringLiteral("Columnas que no se usan: Arete."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, THerdWindowCorpus, testing::ValuesIn(HerdCorpus),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/workbook.h"
 
+#include "herd_corpus.h"
 #include "vesk_calc_run.h"
 #include "zip_file.h"
 
@@ -197,6 +198,31 @@ TEST_F(VeskCalcHerdFiles, GiveTheRowsOfThePlainCsv) {
             EXPECT_EQ(run.Out, c.Out) << c.Name << " " << decimal;
             EXPECT_EQ(run.Err, c.Err) << c.Name << " " << decimal;
         }
+    }
+}
+
+// Every workbook of the corpus gives the rows of its herd as a plain CSV, with either decimal
+// separator: the same rows for every writer.
+TEST_F(VeskCalcHerdFiles, WorkbooksOfEveryWriterGiveTheSameRows) {
+    const std::string unused = "Columnas que no se usan: Arete.\n";
+    const TRun plain = Run({"--herd", HerdCorpusPath("herd.csv"), "--decimal-separator", "."});
+    ASSERT_EQ(plain.ExitCode, 1);
+    ASSERT_NE(plain.Out.find("\nVaca Peña,Vaca en producción,22.00,"), std::string::npos);
+    ASSERT_NE(plain.Out.find("Línea 7, columna Peso: «#N/A» no es un número."), std::string::npos);
+    for (const char decimal : {'.', ','}) {
+        std::string expected = decimal == '.' ? Replaced(plain.Out, "Línea", "Fila") : "";
+        for (const char* name : HerdCorpus) {
+            const TRun run = Run(
+                {"--herd", HerdCorpusPath(name), "--decimal-separator", std::string(1, decimal)});
+            if (expected.empty())
+                expected = run.Out;
+            EXPECT_EQ(run.ExitCode, 1) << name << " " << decimal;
+            EXPECT_EQ(run.Out, expected) << name << " " << decimal;
+            EXPECT_EQ(run.Err, unused) << name << " " << decimal;
+        }
+        EXPECT_EQ(expected.find("\nVaca Málaga;Vaca en producción;12,50;") == std::string::npos,
+                  decimal == '.')
+            << "\"3,5\" in a text cell is a number where the comma is the decimal separator";
     }
 }
 

@@ -3,11 +3,16 @@
 #include "exchange/sheets/ZipArchive.h"
 #include "platform/utf8_text.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace {
 
 constexpr long MaxRows = 1048576;
 constexpr std::size_t MaxColumns = 16384;
 constexpr std::size_t MaxCharacters = 32767;
+// Whole numbers below this are written as integers, exactly.
+constexpr double WholeLimit = 1e15;
 // The rows kept before the chosen sheet is known: far beyond a herd of a million animals.
 constexpr std::size_t MaxKeptBytes = std::size_t(256) << 20;
 
@@ -64,16 +69,43 @@ std::string THerdSheetSource::Cell(std::size_t column, std::string_view text, bo
             break;
         }
         Pad(at);
-        if (number) {
-            for (const char c : text)
-                FCells += c == '.' ? FDecimalSeparator : c;
-        } else {
+        if (number)
+            AppendNumber(text);
+        else
             FCells += text;
-        }
         FCells += '\0';
         ++FCount;
     }
     return {};
+}
+
+void THerdSheetSource::AppendNumber(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const bool exponent = text.find_first_of("Ee") != std::string_view::npos;
+    if (point == std::string_view::npos && !exponent) {
+        FCells += text;
+        return;
+    }
+    // A fraction of zeros only, after an integer part with a digit, is left out ("2.0").
+    if (!exponent && point > 0 && text[point - 1] >= '0' && text[point - 1] <= '9' &&
+        text.find_first_not_of('0', point + 1) == std::string_view::npos) {
+        FCells += text.substr(0, point);
+        return;
+    }
+    if (exponent) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size() &&
+            std::abs(value) < WholeLimit && value == std::trunc(value)) {
+            char digits[24];
+            const auto written =
+                std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value));
+            FCells.append(digits, written.ptr);
+            return;
+        }
+    }
+    for (const char c : text)
+        FCells += c == '.' ? FDecimalSeparator : c;
 }
 
 std::string THerdSheetSource::EndRow() {

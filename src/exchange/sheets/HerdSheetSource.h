@@ -49,6 +49,9 @@ protected:
     static std::string CellTextReason(std::size_t column, long row, std::string_view text);
 
 private:
+    // Appends a number cell's value: a whole number as an integer, as writers of reals spell it
+    // "2.0" or "2E+00" where the column takes integers; any other with the decimal separator.
+    void AppendNumber(std::string_view text);
     // Pads the row being read with empty cells up to count cells.
     void Pad(std::size_t count);
 

@@ -62,6 +62,14 @@ class TRelations : public TXmlParser {
 public:
     std::vector<TRelation> Items;
 
+    TRelations() {
+        Define(Relationship, "Relationship", {PackageRelationUri});
+        Define(Id, "Id", {""});
+        Define(Type, "Type", {""});
+        Define(Target, "Target", {""});
+        Define(TargetMode, "TargetMode", {""});
+    }
+
     // The target of the first relation of the type (the last segment of its URI), or nothing.
     const TRelation* OfType(std::string_view type) const {
         for (const TRelation& item : Items)
@@ -71,17 +79,20 @@ public:
     }
 
 protected:
-    void Start(std::string_view name, const char** attributes) override {
-        if (name != QualifiedName(PackageRelationUri, "Relationship"))
+    void Start(int name, const TXmlAttributes& attributes) override {
+        if (name != Relationship)
             return;
-        const char* id = Attribute(attributes, "Id");
-        const char* type = Attribute(attributes, "Type");
-        const char* target = Attribute(attributes, "Target");
-        const char* mode = Attribute(attributes, "TargetMode");
+        const char* id = attributes[Id];
+        const char* type = attributes[Type];
+        const char* target = attributes[Target];
+        const char* mode = attributes[TargetMode];
         if (id && type && target && !(mode && std::string_view(mode) == "External"))
             Items.push_back({id, type, target});
     }
-    void End(std::string_view) override {}
+    void End(int) override {}
+
+private:
+    enum { Relationship = 1, Id, Type, Target, TargetMode };
 };
 
 struct TSheetEntry {
@@ -89,33 +100,38 @@ struct TSheetEntry {
     std::string Relation;
 };
 
+// The sheets of the workbook part, in the workbook's order.
 class TWorkbookPart : public TXmlParser {
 public:
     bool IsWorkbook = false;
     std::vector<TSheetEntry> Sheets;
 
+    TWorkbookPart() {
+        Define(Workbook, "workbook", {MainUri, StrictMainUri});
+        Define(Sheet, "sheet", {MainUri, StrictMainUri});
+        Define(Name, "name", {""});
+        Define(RelationId, "id", {RelationUri, StrictRelationUri});
+    }
+
 protected:
-    void Start(std::string_view name, const char** attributes) override {
+    void Start(int name, const TXmlAttributes& attributes) override {
         if (!FRootSeen) {
             FRootSeen = true;
-            IsWorkbook = name == QualifiedName(MainUri, "workbook", StrictMainUri);
-            FSheet = QualifiedName(MainUri, "sheet", StrictMainUri);
-            FRelation = QualifiedName(RelationUri, "id", StrictRelationUri);
+            IsWorkbook = name == Workbook;
             return;
         }
-        if (name != FSheet)
+        if (name != Sheet)
             return;
-        const char* sheetName = Attribute(attributes, "name");
-        const char* relation = Attribute(attributes, FRelation);
+        const char* sheetName = attributes[Name];
+        const char* relation = attributes[RelationId];
         if (sheetName && relation)
             Sheets.push_back({sheetName, relation});
     }
-    void End(std::string_view) override {}
+    void End(int) override {}
 
 private:
+    enum { Workbook = 1, Sheet, Name, RelationId };
     bool FRootSeen = false;
-    std::string FSheet;
-    std::string FRelation;
 };
 
 // Text of the file format's escapes "_xHHHH_" (a UTF-16 unit each) as the characters they stand
@@ -142,32 +158,30 @@ std::string Unescaped(std::string text) {
 class TSharedStrings : public TXmlParser {
 public:
     TSharedStrings(std::string& texts, std::vector<std::size_t>& ends)
-        : FTexts(texts), FEnds(ends) {}
+        : FTexts(texts), FEnds(ends) {
+        Define(Item, "si", {MainUri, StrictMainUri});
+        Define(TextRun, "t", {MainUri, StrictMainUri});
+        Define(Phonetic, "rPh", {MainUri, StrictMainUri});
+    }
 
 protected:
-    void Start(std::string_view name, const char**) override {
-        if (!FRootSeen) {
-            FRootSeen = true;
-            FItem = QualifiedName(MainUri, "si", StrictMainUri);
-            FText = QualifiedName(MainUri, "t", StrictMainUri);
-            FPhonetic = QualifiedName(MainUri, "rPh", StrictMainUri);
-        } else if (name == FItem) {
+    void Start(int name, const TXmlAttributes&) override {
+        if (name == Item)
             FCurrent.clear();
-        } else if (name == FText) {
+        else if (name == TextRun)
             FInText = !FInPhonetic;
-        } else if (name == FPhonetic) {
+        else if (name == Phonetic)
             FInPhonetic = true;
-        }
     }
-    void End(std::string_view name) override {
-        if (name == FItem) {
+    void End(int name) override {
+        if (name == Item) {
             FTexts += Unescaped(std::move(FCurrent));
             FEnds.push_back(FTexts.size());
             if (FTexts.size() > SharedBytes)
                 Fail("sus textos ocupan más de " + std::to_string(SharedBytes >> 20) + " MB");
-        } else if (name == FText) {
+        } else if (name == TextRun) {
             FInText = false;
-        } else if (name == FPhonetic) {
+        } else if (name == Phonetic) {
             FInPhonetic = false;
         }
     }
@@ -180,14 +194,25 @@ protected:
     }
 
 private:
+    enum { Item = 1, TextRun, Phonetic };
     std::string& FTexts;
     std::vector<std::size_t>& FEnds;
-    bool FRootSeen = false;
-    std::string FItem, FText, FPhonetic;
     std::string FCurrent;
     bool FInText = false;
     bool FInPhonetic = false;
 };
+
+// What a cell's type attribute says of its value: numbers and booleans are numbers; formulas'
+// texts, errors and dates are texts as they stand.
+THerdXlsxSource::TCellType CellType(std::string_view type) {
+    if (type == "s")
+        return THerdXlsxSource::TCellType::Shared;
+    if (type == "inlineStr")
+        return THerdXlsxSource::TCellType::Inline;
+    if (type == "n" || type == "b")
+        return THerdXlsxSource::TCellType::Number;
+    return THerdXlsxSource::TCellType::Plain;
+}
 
 // The column of a cell reference ("BC12"), counted from 0, or nothing.
 std::optional<std::size_t> ReferenceColumn(std::string_view reference) {
@@ -251,38 +276,43 @@ THerdXlsxSource::THerdXlsxSource(std::unique_ptr<TZipArchive> archive, std::stri
         }
     }
     FSheet.emplace(*FArchive, sheetPath);
+    Define(Row, "row", {MainUri, StrictMainUri});
+    Define(SheetCell, "c", {MainUri, StrictMainUri});
+    Define(Value, "v", {MainUri, StrictMainUri});
+    Define(Inline, "is", {MainUri, StrictMainUri});
+    Define(TextRun, "t", {MainUri, StrictMainUri});
+    Define(Phonetic, "rPh", {MainUri, StrictMainUri});
+    Define(Reference, "r", {""});
+    Define(Type, "t", {""});
 }
 
-void THerdXlsxSource::Start(std::string_view name, const char** attributes) {
-    if (!FRootSeen) {
-        FRootSeen = true;
-        FRowName = QualifiedName(MainUri, "row", StrictMainUri);
-        FCellName = QualifiedName(MainUri, "c", StrictMainUri);
-        FValueName = QualifiedName(MainUri, "v", StrictMainUri);
-        FInlineName = QualifiedName(MainUri, "is", StrictMainUri);
-        FTextName = QualifiedName(MainUri, "t", StrictMainUri);
-        FPhoneticName = QualifiedName(MainUri, "rPh", StrictMainUri);
-        return;
-    }
-    if (name == FCellName) {
-        const char* reference = Attribute(attributes, "r");
+void THerdXlsxSource::Start(int name, const TXmlAttributes& attributes) {
+    switch (name) {
+    case SheetCell: {
+        const char* reference = attributes[Reference];
         const auto column = reference ? ReferenceColumn(reference) : std::nullopt;
         if (column)
             FColumn = *column;
-        const char* type = Attribute(attributes, "t");
-        FType = type ? type : "n";
+        const char* type = attributes[Type];
+        FType = !type ? TCellType::Number : CellType(type);
         FValue.clear();
-    } else if (name == FValueName) {
+        break;
+    }
+    case Value:
         FInValue = true;
-    } else if (name == FTextName) {
+        break;
+    case TextRun:
         FInValue = FInInline && !FInPhonetic;
-    } else if (name == FInlineName) {
+        break;
+    case Inline:
         FInInline = true;
-    } else if (name == FPhoneticName) {
+        break;
+    case Phonetic:
         FInPhonetic = true;
-    } else if (name == FRowName) {
+        break;
+    case Row: {
         long row = FRow + 1;
-        if (const char* number = Attribute(attributes, "r")) {
+        if (const char* number = attributes[Reference]) {
             const std::string_view text = number;
             long given = 0;
             if (std::from_chars(text.data(), text.data() + text.size(), given).ptr ==
@@ -293,23 +323,33 @@ void THerdXlsxSource::Start(std::string_view name, const char** attributes) {
         FRow = row;
         FColumn = 0;
         BeginRow(FRow, 1);
+        break;
+    }
     }
 }
 
-void THerdXlsxSource::End(std::string_view name) {
-    if (name == FCellName) {
+void THerdXlsxSource::End(int name) {
+    switch (name) {
+    case SheetCell:
         EndCell();
         ++FColumn;
-    } else if (name == FValueName || name == FTextName) {
+        break;
+    case Value:
+    case TextRun:
         FInValue = false;
-    } else if (name == FInlineName) {
+        break;
+    case Inline:
         FInInline = false;
-    } else if (name == FPhoneticName) {
+        break;
+    case Phonetic:
         FInPhonetic = false;
-    } else if (name == FRowName) {
+        break;
+    case Row: {
         const std::string reason = EndRow();
         if (!reason.empty())
             Fail(reason);
+        break;
+    }
     }
 }
 
@@ -324,7 +364,7 @@ void THerdXlsxSource::Text(std::string_view text) {
 void THerdXlsxSource::EndCell() {
     std::string text;
     bool number = false;
-    if (FType == "s") {
+    if (FType == TCellType::Shared) {
         if (FValue.empty())
             return;
         std::size_t index = 0;
@@ -335,11 +375,11 @@ void THerdXlsxSource::EndCell() {
         }
         const std::size_t start = index == 0 ? 0 : FSharedEnds[index - 1];
         text = FShared.substr(start, FSharedEnds[index] - start);
-    } else if (FType == "inlineStr") {
+    } else if (FType == TCellType::Inline) {
         text = Unescaped(std::move(FValue));
     } else {
         // Numbers, and booleans as 1 and 0; texts of formulas, errors and dates as they stand.
-        number = FType == "n" || FType == "b";
+        number = FType == TCellType::Number;
         text = std::move(FValue);
     }
     const std::string reason = Cell(FColumn, text, number);

@@ -15,6 +15,8 @@
 // booleans as 1 and 0, shared and inline texts, error codes as their texts ("#N/A").
 class THerdXlsxSource : public THerdSheetSource, private TXmlParser {
 public:
+    enum class TCellType { Number, Shared, Inline, Plain };
+
     // Reads the workbook's parts and opens the sheet; raises EWorkbookFileError.
     THerdXlsxSource(std::unique_ptr<TZipArchive> archive, std::string name, char decimalSeparator);
 
@@ -25,8 +27,10 @@ private:
     bool ReadMore() override { return Feed(*FSheet); }
     bool Ready() const override { return true; }
 
-    void Start(std::string_view name, const char** attributes) override;
-    void End(std::string_view name) override;
+    enum { Row = 1, SheetCell, Value, Inline, TextRun, Phonetic, Reference, Type };
+
+    void Start(int name, const TXmlAttributes& attributes) override;
+    void End(int name) override;
     void Text(std::string_view text) override;
     // Hands the cell just read to the sheet.
     void EndCell();
@@ -37,12 +41,9 @@ private:
     std::string FShared;
     std::vector<std::size_t> FSharedEnds;
 
-    // The sheet's element names, by the prefix of its namespace.
-    std::string FRowName, FCellName, FValueName, FInlineName, FTextName, FPhoneticName;
-    bool FRootSeen = false;
     long FRow = 0;
     std::size_t FColumn = 0;
-    std::string FType;
+    TCellType FType = TCellType::Number;
     std::string FValue;
     bool FInValue = false;
     bool FInInline = false;

@@ -2,13 +2,39 @@
 
 #include <expat.h>
 
+#include <cstring>
+
 namespace {
 
-constexpr std::size_t BlockSize = 1 << 16;
+constexpr int BlockSize = 1 << 16;
+// The namespace that the prefix "xml" stands for without a declaration.
+constexpr std::string_view XmlUri = "http://www.w3.org/XML/1998/namespace";
+
+// The slot of a name in a cache: its length and three of its bytes, which tell apart the few
+// names of a sheet.
+std::size_t Slot(std::string_view name) {
+    std::size_t hash = name.size();
+    if (!name.empty()) {
+        hash = hash * 131 + static_cast<unsigned char>(name.front());
+        hash = hash * 131 + static_cast<unsigned char>(name[name.size() / 2]);
+        hash = hash * 131 + static_cast<unsigned char>(name.back());
+    }
+    return (hash ^ (hash >> 8)) & 255;
+}
+
+// The prefix that the attribute declares ("" for the default namespace), or null when it
+// declares none.
+const char* DeclaredPrefix(const char* attribute) {
+    if (attribute[0] != 'x' || std::strncmp(attribute, "xmlns", 5) != 0)
+        return nullptr;
+    if (attribute[5] == '\0')
+        return attribute + 5;
+    return attribute[5] == ':' ? attribute + 6 : nullptr;
+}
 
 } // namespace
 
-TXmlParser::TXmlParser() : FParser(XML_ParserCreate("UTF-8")), FBlock(BlockSize, '\0') {
+TXmlParser::TXmlParser() : FParser(XML_ParserCreate("UTF-8")) {
     if (!FParser)
         throw EWorkbookFileError("no cabe en la memoria");
     XML_SetUserData(FParser, this);
@@ -22,42 +48,78 @@ TXmlParser::~TXmlParser() {
 
 void TXmlParser::Text(std::string_view) {}
 
+void TXmlParser::Define(int id, std::string_view local,
+                        std::initializer_list<std::string_view> uris) {
+    for (const std::string_view uri : uris)
+        FDefined.push_back({std::string(uri), std::string(local), id});
+    ClearCaches();
+}
+
+void TXmlParser::Raise(bool parsed) {
+    if (!FFailure.empty())
+        throw EWorkbookFileError(FFailure);
+    if (!parsed && !FStopped)
+        throw EWorkbookFileError("está dañado: su XML no es válido en la línea " +
+                                 std::to_string(XML_GetCurrentLineNumber(FParser)));
+}
+
 void TXmlParser::Parse(std::string_view data, bool final) {
     if (FStopped)
         return;
     FParsed += data.size();
-    const XML_Status status =
-        XML_Parse(FParser, data.data(), static_cast<int>(data.size()), final ? 1 : 0);
-    if (!FFailure.empty())
-        throw EWorkbookFileError(FFailure);
-    if (status == XML_STATUS_ERROR && !FStopped)
-        throw EWorkbookFileError("está dañado: su XML no es válido en la línea " +
-                                 std::to_string(XML_GetCurrentLineNumber(FParser)));
+    Raise(XML_Parse(FParser, data.data(), static_cast<int>(data.size()), final ? 1 : 0) !=
+          XML_STATUS_ERROR);
 }
 
 bool TXmlParser::Feed(TZipArchive::TEntry& entry) {
     if (FStopped)
         return false;
-    const std::size_t count = entry.Read(FBlock.data(), FBlock.size());
-    Parse(std::string_view(FBlock.data(), count), count == 0);
+    // The entry is read straight into the parser's buffer.
+    void* const buffer = XML_GetBuffer(FParser, BlockSize);
+    if (!buffer)
+        throw EWorkbookFileError("no cabe en la memoria");
+    const std::size_t count = entry.Read(static_cast<char*>(buffer), BlockSize);
+    FParsed += count;
+    Raise(XML_ParseBuffer(FParser, static_cast<int>(count), count == 0 ? 1 : 0) !=
+          XML_STATUS_ERROR);
     return count > 0 && !FStopped;
 }
 
-std::string TXmlParser::QualifiedName(std::string_view uri, std::string_view local,
-                                      std::string_view otherUri) const {
-    auto found = FPrefixes.find(uri);
-    if (found == FPrefixes.end() && !otherUri.empty())
-        found = FPrefixes.find(otherUri);
-    if (found == FPrefixes.end())
-        return {};
-    return found->second.empty() ? std::string(local) : found->second + ":" + std::string(local);
+void TXmlParser::ClearCaches() {
+    for (TCache* cache : {&FElements, &FAttributes})
+        for (TCached& cached : *cache)
+            cached.Name.clear();
 }
 
-const char* TXmlParser::Attribute(const char** attributes, std::string_view name) {
-    for (; *attributes; attributes += 2)
-        if (name == *attributes)
-            return attributes[1];
-    return nullptr;
+int TXmlParser::Resolve(std::string_view name, bool element) {
+    TCached& cached = (element ? FElements : FAttributes)[Slot(name)];
+    if (cached.Name.empty() || cached.Name != name) {
+        cached.Name = name;
+        cached.Id = ResolveUncached(name, element);
+    }
+    return cached.Id;
+}
+
+int TXmlParser::ResolveUncached(std::string_view name, bool element) const {
+    const std::size_t colon = name.find(':');
+    const std::string_view prefix = colon == std::string_view::npos ? "" : name.substr(0, colon);
+    const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
+    std::string_view uri;
+    if (prefix == "xml") {
+        uri = XmlUri;
+    } else if (element || !prefix.empty()) {
+        auto binding = FBindings.rbegin();
+        while (binding != FBindings.rend() && binding->Prefix != prefix)
+            ++binding;
+        if (binding != FBindings.rend())
+            uri = binding->Uri;
+        else if (!prefix.empty())
+            return 0;
+    }
+    for (const TDefined& defined : FDefined)
+        if (defined.Local == local && defined.Uri == uri)
+            return defined.Id;
+    return 0;
 }
 
 void TXmlParser::Stop() {
@@ -77,23 +139,42 @@ void TXmlParser::OnStart(void* self, const char* name, const char** attributes) 
     auto& parser = *static_cast<TXmlParser*>(self);
     if (parser.FStopped)
         return;
-    if (!parser.FRootSeen) {
-        parser.FRootSeen = true;
-        for (const char** attribute = attributes; *attribute; attribute += 2) {
-            const std::string_view attributeName = *attribute;
-            if (attributeName == "xmlns")
-                parser.FPrefixes.emplace(attribute[1], "");
-            else if (attributeName.starts_with("xmlns:"))
-                parser.FPrefixes.emplace(attribute[1], attributeName.substr(6));
+    const long depth = static_cast<long>(parser.FOpen.size());
+    bool declares = false;
+    for (const char** attribute = attributes; *attribute; attribute += 2) {
+        if (const char* prefix = DeclaredPrefix(*attribute)) {
+            parser.FBindings.push_back({prefix, attribute[1], depth});
+            declares = true;
         }
     }
-    parser.Start(name, attributes);
+    if (declares)
+        parser.ClearCaches();
+    auto& values = parser.FAttributeValues.FItems;
+    values.clear();
+    for (const char** attribute = attributes; *attribute; attribute += 2) {
+        if (declares && DeclaredPrefix(*attribute))
+            continue;
+        if (const int id = parser.Resolve(*attribute, false))
+            values.emplace_back(id, attribute[1]);
+    }
+    const int id = parser.Resolve(name, true);
+    parser.FOpen.push_back(id);
+    parser.Start(id, parser.FAttributeValues);
 }
 
-void TXmlParser::OnEnd(void* self, const char* name) {
+void TXmlParser::OnEnd(void* self, const char*) {
     auto& parser = *static_cast<TXmlParser*>(self);
-    if (!parser.FStopped)
-        parser.End(name);
+    if (parser.FStopped)
+        return;
+    const int id = parser.FOpen.back();
+    parser.FOpen.pop_back();
+    const long depth = static_cast<long>(parser.FOpen.size());
+    if (!parser.FBindings.empty() && parser.FBindings.back().Depth == depth) {
+        while (!parser.FBindings.empty() && parser.FBindings.back().Depth == depth)
+            parser.FBindings.pop_back();
+        parser.ClearCaches();
+    }
+    parser.End(id);
 }
 
 void TXmlParser::OnText(void* self, const char* text, int length) {

@@ -2,20 +2,39 @@
 
 #include "exchange/sheets/ZipArchive.h"
 
+#include <array>
 #include <cstdint>
-#include <map>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct XML_ParserStruct;
 
+// The attributes of an element that its parser tells apart, by their ids.
+class TXmlAttributes {
+public:
+    // The value of the attribute, or null.
+    const char* operator[](int name) const {
+        for (const auto& [id, value] : FItems)
+            if (id == name)
+                return value;
+        return nullptr;
+    }
+
+private:
+    friend class TXmlParser;
+    std::vector<std::pair<int, const char*>> FItems;
+};
+
 // An XML document parsed as it streams in (expat), handing its elements and text to the
-// handlers of a subclass. Names are compared as written: QualifiedName() gives the qualified name
-// of an element or attribute of a namespace by the prefixes that the document element declares, as
-// the producers of workbooks declare them all there; expat's own namespace processing would
-// double the time of a large sheet. A handler that finds the content wrong calls Fail; every
-// failure raises EWorkbookFileError once the parser returns, since no exception may cross the C
-// library.
+// handlers of a subclass. Elements and attributes come as the ids that the subclass defined for
+// their namespace and local name (0 for any other), whatever prefix the document binds to the
+// namespace and on whichever element it declares it. The names are resolved here, through a cache
+// of the names as written, since expat's own namespace processing doubles the time of a large
+// sheet. A handler that finds the content wrong calls Fail; every failure raises
+// EWorkbookFileError once the parser returns, since no exception may cross the C library.
 class TXmlParser {
 public:
     TXmlParser();
@@ -31,33 +50,58 @@ public:
     std::uint64_t Parsed() const { return FParsed; }
 
 protected:
-    // attributes are pairs of name and value, ending with a null name.
-    virtual void Start(std::string_view name, const char** attributes) = 0;
-    virtual void End(std::string_view name) = 0;
+    // Gives the element or attribute local of any of the namespaces uris the id (above 0). An
+    // attribute without a prefix is of no namespace: its uri is empty.
+    void Define(int id, std::string_view local, std::initializer_list<std::string_view> uris);
+
+    virtual void Start(int name, const TXmlAttributes& attributes) = 0;
+    virtual void End(int name) = 0;
     virtual void Text(std::string_view text);
 
-    // The qualified name of local in the namespace uri, or of the first of two URIs declared;
-    // empty when the document element declares neither.
-    std::string QualifiedName(std::string_view uri, std::string_view local,
-                              std::string_view otherUri = {}) const;
-    // The value of the attribute, or null.
-    static const char* Attribute(const char** attributes, std::string_view name);
     // Ends the parsing without a failure.
     void Stop();
     // Ends the parsing with the reason, raised by Parse.
     void Fail(std::string reason);
 
 private:
+    struct TDefined {
+        std::string Uri;
+        std::string Local;
+        int Id;
+    };
+    struct TBinding {
+        std::string Prefix;
+        std::string Uri;
+        // The depth of the element that declares it.
+        long Depth;
+    };
+    struct TCached {
+        std::string Name;
+        int Id = 0;
+    };
+    // Names as written, resolved under the bindings in force; emptied when they change.
+    using TCache = std::array<TCached, 256>;
+
     static void OnStart(void* self, const char* name, const char** attributes);
     static void OnEnd(void* self, const char* name);
     static void OnText(void* self, const char* text, int length);
 
+    // The id of a name as written, of an element or of an attribute.
+    int Resolve(std::string_view name, bool element);
+    int ResolveUncached(std::string_view name, bool element) const;
+    void ClearCaches();
+    // Raises the failure of the block just parsed, if any.
+    void Raise(bool parsed);
+
     XML_ParserStruct* FParser;
-    // Prefix (empty for the default namespace) by namespace URI, from the document element.
-    std::map<std::string, std::string, std::less<>> FPrefixes;
-    bool FRootSeen = false;
+    std::vector<TDefined> FDefined;
+    std::vector<TBinding> FBindings;
+    TCache FElements;
+    TCache FAttributes;
+    // The ids of the open elements, innermost last.
+    std::vector<int> FOpen;
+    TXmlAttributes FAttributeValues;
     bool FStopped = false;
     std::string FFailure;
     std::uint64_t FParsed = 0;
-    std::string FBlock;
 };
