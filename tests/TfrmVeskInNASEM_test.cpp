@@ -192,6 +192,16 @@ TEST_F(TfrmVeskInNASEMTest, MatureWeightIsTheInputOfTheChartPage) {
     ExpectTableOfTheModel();
 }
 
+// Built after the page, "Gráfico" shows the text of the page's mature weight.
+TEST_F(TfrmVeskInNASEMTest, ChartPageBuiltLaterShowsTheSameMatureWeight) {
+    ShowPage();
+    TypeOnPage("ilPesoAdulto", "720");
+    ClickTab("tsGrafico");
+    auto* chartPage = Find<QWidget>("tsGrafico")->findChild<TNumericEdit*>("ilPesoAdulto");
+    EXPECT_EQ(chartPage->text(), "720");
+    EXPECT_EQ(Dairy().PesoAdulto, 720.0f);
+}
+
 // A mature weight being typed reads as 0 and lies outside the equations: the page says so until
 // the input is left and clamps it.
 TEST_F(TfrmVeskInNASEMTest, OutsideTheEquationsTheTableSaysSo) {

@@ -79,9 +79,12 @@ QWidget* TChartPage::CreateInputs() {
     for (const TInput chartInput : ChartInputs) {
         const TInputLabel& label = InputLabels[chartInput];
         auto* caption = new QLabel(Text(label.Caption), row);
+        // An input that another page edits already shows the same text there.
+        const bool first = !FInputs.Widget(chartInput);
         TNumericEdit* input = FInputs.CreateNumber(chartInput, row);
         FInputWidgets.push_back(input);
-        input->SetValue(InputValue(AnimalInputs[chartInput], FDairy));
+        if (first)
+            input->SetValue(InputValue(AnimalInputs[chartInput], FDairy));
         ConnectReported(input, &TNumericEdit::changed, this, &TChartPage::InputChange);
         layout->addWidget(caption);
         layout->addWidget(input);
