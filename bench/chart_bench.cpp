@@ -8,6 +8,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -67,6 +68,56 @@ void BM_ChartRedraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChartRedraw)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly();
+
+// One key into the calcium coefficient of the page "NASEM 2021", alternately Backspace and "5",
+// so the coefficient goes between 0.4 and 0.45: every key reads the inputs, computes the
+// requirements and Vesk's own amounts and shows them; the time runs until both the table and the
+// chart are painted again.
+void BM_NASEMRedraw(benchmark::State& state) {
+    TfrmVeskIn window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window is not shown");
+        return;
+    }
+    QWidget* page = window.findChild<QWidget*>(QStringLiteral("tsNASEM"));
+    window.findChild<QTabWidget*>(QStringLiteral("pc"))->setCurrentWidget(page);
+    auto* calcium = page->findChild<TNumericEdit*>(QStringLiteral("ilAbsorcionCa"));
+    auto* table = page->findChild<QTableView*>(QStringLiteral("NASEMTable"));
+    auto* chart = page->findChild<QGraphicsView*>();
+    if (!calcium || !table || !chart) {
+        state.SkipWithError("no page \"NASEM 2021\", or its chart module did not load");
+        return;
+    }
+    TPaintCount tablePaintings;
+    TPaintCount chartPaintings;
+    table->viewport()->installEventFilter(&tablePaintings);
+    chart->viewport()->installEventFilter(&chartPaintings);
+    const auto key = [&](Qt::Key pressed) {
+        const int tableBefore = tablePaintings.Count;
+        const int chartBefore = chartPaintings.Count;
+        QTest::keyClick(calcium, pressed);
+        const auto painted = [&] {
+            return tablePaintings.Count > tableBefore && chartPaintings.Count > chartBefore;
+        };
+        for (int turn = 0; !painted() && turn < 100; ++turn)
+            QCoreApplication::processEvents();
+        return painted();
+    };
+    calcium->setFocus();
+    QTest::keyClick(calcium, Qt::Key_End);
+    QCoreApplication::processEvents();
+    if (!key(Qt::Key_Backspace) || !key(Qt::Key_5)) {
+        state.SkipWithError("the keys do not draw the table and the chart again");
+        return;
+    }
+    bool erase = true;
+    for (auto _ : state) {
+        key(erase ? Qt::Key_Backspace : Qt::Key_5);
+        erase = !erase;
+    }
+}
+BENCHMARK(BM_NASEMRedraw)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly();
 
 } // namespace
 

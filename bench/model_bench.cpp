@@ -1,4 +1,6 @@
 #include "model/IntakeCurve.h"
+#include "model/NASEMTable.h"
+#include "model/RequirementsNASEM.h"
 #include "model/UVesk.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +24,13 @@ TVeskDairy Animal(int tipo) {
     model.GDP = 0.8f;
     model.CondicionCorporal = 3;
     model.PesoAdulto = 700;
+    model.DiasGestacion = 200;
+    model.GananciaReservas = 0.1f;
+    model.FDNRacion = 30;
+    model.AbsorcionCa = 0.4f;
+    model.AbsorcionP = 0.72f;
+    model.AbsorcionMg = 0.29f;
+    model.AbsorcionK = 1;
     return model;
 }
 
@@ -49,6 +58,20 @@ void BM_EstimateIntakeNASEM(benchmark::State& state) {
     }
 }
 
+// Pregnant on day 200 (the dry cow on 270), so that every part of every requirement is computed.
+void BM_EstimateRequirementsNASEM(benchmark::State& state) {
+    const TVeskDairy model = Animal(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EstimateRequirementsNASEM(model));
+}
+
+// The table of the page "NASEM 2021": the requirements and Vesk's own calculation on a copy.
+void BM_NASEMTable(benchmark::State& state) {
+    const TVeskDairy model = Animal(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NASEMTable(model));
+}
+
 // Both intakes at every point of the state's chart, as the chart page computes them.
 void BM_IntakeCurve(benchmark::State& state) {
     const TVeskDairy model = Animal(static_cast<int>(state.range(0)));
@@ -64,6 +87,16 @@ BENCHMARK(BM_EstimateIntake)
     ->Repetitions(10)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_EstimateIntakeNASEM)
+    ->ArgName("Tipo")
+    ->DenseRange(0, 2)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_EstimateRequirementsNASEM)
+    ->ArgName("Tipo")
+    ->DenseRange(0, 2)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_NASEMTable)
     ->ArgName("Tipo")
     ->DenseRange(0, 2)
     ->Repetitions(10)

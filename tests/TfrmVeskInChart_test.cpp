@@ -58,7 +58,7 @@ protected:
 // before has loaded Qt Charts (libQt6Charts.so, Qt6Charts.dll).
 TEST_F(TfrmVeskInChartTest, FourthPageIsBuiltAndLoadsQtChartsWhenFirstShown) {
     auto* pages = Find<QTabWidget>("pc");
-    ASSERT_EQ(pages->count(), 4);
+    ASSERT_EQ(pages->count(), 5);
     EXPECT_EQ(pages->widget(3)->objectName(), "tsGrafico");
     EXPECT_EQ(pages->tabText(3), "Gráfico");
     EXPECT_FALSE(pages->tabIcon(3).isNull());

@@ -1,3 +1,4 @@
+#include "model/NASEMEquations.h"
 #include "model/UVesk.h"
 
 #include <cmath>
@@ -9,14 +10,11 @@
 
 namespace {
 
-// Milk lactose, which the inputs do not hold, at its usual content (%).
-constexpr double LactosePercent = 4.85;
-
 // Net energy in the milk, Mcal/day, with the milk protein input taken as true protein.
 double MilkEnergy(const TVeskDairy& model) {
     if (model.Leche <= 0)
         return 0;
-    return (9.29 * model.Grasa + 5.85 * model.Proteina + 3.95 * LactosePercent) / 100 * model.Leche;
+    return NASEM::MilkEnergy(model.Grasa, model.Proteina, NASEM::MilkLactosePercent) * model.Leche;
 }
 
 // Lactating cow (NASEM 2021, Eq. 2-1); the equation holds for condition scores 1 to 5 only.

@@ -8,6 +8,8 @@
 namespace NASEM {
 
 inline constexpr int GestationLength = 280;
+// Milk lactose, which Vesk's inputs do not hold, at its usual content (%).
+inline constexpr double MilkLactosePercent = 4.85;
 
 // Gestation.
 

@@ -8,9 +8,6 @@
 
 namespace {
 
-// Milk lactose, which the inputs do not hold, at its usual content (%).
-constexpr double LactosePercent = 4.85;
-
 // The animal as the equations see it.
 struct TAnimal {
     bool Heifer;
@@ -86,8 +83,8 @@ std::array<double, NASEMPartCount> EnergyOf(const TAnimal& a, const TGestation& 
                               NASEM::FrameProteinPerGain(a.Weight, a.MatureWeight) * a.ReserveGain);
     std::array<double, NASEMPartCount> me{};
     me[npMaintenance] = NASEM::MaintenanceNE(a.Weight) / NASEM::MaintenanceEfficiency(a.Heifer);
-    me[npLactation] =
-        NASEM::LactationME(a.Milk * NASEM::MilkEnergy(a.Fat, a.TrueProtein, LactosePercent));
+    me[npLactation] = NASEM::LactationME(
+        a.Milk * NASEM::MilkEnergy(a.Fat, a.TrueProtein, NASEM::MilkLactosePercent));
     me[npGestation] = NASEM::GestationME(NASEM::GestationRetainedEnergy(gestation.Gain));
     me[npGrowth] =
         NASEM::FrameME(frameNE) + reserveNE / NASEM::ReserveEfficiency(a.Milk, a.ReserveGain);

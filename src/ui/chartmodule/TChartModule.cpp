@@ -1,7 +1,12 @@
 #include "ui/chartmodule/TChartModule.h"
 
 #include "ui/chartmodule/TIntakeChartView.h"
+#include "ui/chartmodule/TNASEMChartView.h"
 
-TIntakeChart* TChartModule::CreateChart(QWidget* parent) {
+TIntakeChart* TChartModule::CreateIntakeChart(QWidget* parent) {
     return new TIntakeChartView(parent);
+}
+
+TNASEMChart* TChartModule::CreateNASEMChart(QWidget* parent) {
+    return new TNASEMChartView(parent);
 }

@@ -3,6 +3,7 @@
 #include "model/OfferedBand.h"
 #include "model/UVesk.h"
 #include "platform/number_text.h"
+#include "ui/chartmodule/ChartImage.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -14,9 +15,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScatterSeries>
-#include <QSvgGenerator>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -308,28 +307,9 @@ void TIntakeChartView::ShowCurve(const std::optional<TIntakeCurve>& curve, doubl
 }
 
 QString TIntakeChartView::SaveImage(const QString& fileName, TImageFormat format) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    bool written = true;
-    if (format == TImageFormat::Png) {
-        written = FView->grab().toImage().save(&file, "PNG");
-    } else {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        // Sized in CSS pixels, 96 to the inch, as browsers and drawing programs read it.
-        svg.setResolution(96);
-        svg.setSize(FView->size());
-        svg.setViewBox(QRect(QPoint(0, 0), FView->size()));
-        svg.setTitle(QString::fromUtf8(EstimateCaption) + QStringLiteral(" y ") + Text(NASEMTitle));
-        QPainter painter(&svg);
-        FView->render(&painter);
-        written = painter.end();
-    }
-    if (!written || !file.commit())
-        return file.errorString().isEmpty() ? QStringLiteral("no se pudo escribir la imagen")
-                                            : file.errorString();
-    return {};
+    return SaveViewImage(*FView, fileName, format,
+                         QString::fromUtf8(EstimateCaption) + QStringLiteral(" y ") +
+                             Text(NASEMTitle));
 }
 
 bool TIntakeChartView::eventFilter(QObject* watched, QEvent* event) {

@@ -4,10 +4,11 @@
 #include "model/IntakeCurve.h"
 #include "model/UVesk.h"
 #include "platform/number_text.h"
-#include "platform/program_file.h"
 #include "platform/regional.h"
+#include "ui/chart/TChartFactory.h"
 #include "ui/chart/TIntakeChart.h"
-#include "ui/chart/TIntakeChartFactory.h"
+#include "ui/mainwindow/ChartImageDialog.h"
+#include "ui/mainwindow/ChartModule.h"
 #include "ui/mainwindow/TInputWidgets.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
@@ -15,30 +16,15 @@
 #include "ui/widgets/TNumericEdit.h"
 
 #include <QBoxLayout>
-#include <QFileDialog>
 #include <QLabel>
-#include <QPluginLoader>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include <optional>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace {
 
-// The file name of the chart module, in the program's folder; none in a build without it.
-#ifdef VESK_CHART_MODULE
-constexpr std::string_view ChartModule = VESK_CHART_MODULE;
-#else
-constexpr std::string_view ChartModule;
-#endif
-
 constexpr TInput ChartInputs[] = {inCondicionCorporal, inPesoAdulto};
-
-const QString PngFilter = QStringLiteral("Imagen PNG (*.png)");
-const QString SvgFilter = QStringLiteral("Imagen SVG (*.svg)");
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -73,10 +59,6 @@ TChartPage::TChartPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent
 
 TChartPage::~TChartPage() = default;
 
-bool TChartPage::HasChartModule() {
-    return !ChartModule.empty();
-}
-
 void TChartPage::CreateContents() {
     QBoxLayout* page = CreateContentsLayout(QBoxLayout::TopToBottom);
     QWidget* inputs = CreateInputs();
@@ -97,8 +79,12 @@ QWidget* TChartPage::CreateInputs() {
     for (const TInput chartInput : ChartInputs) {
         const TInputLabel& label = InputLabels[chartInput];
         auto* caption = new QLabel(Text(label.Caption), row);
+        // An input that another page edits already shows the same text there.
+        const bool first = !FInputs.Widget(chartInput);
         TNumericEdit* input = FInputs.CreateNumber(chartInput, row);
-        input->SetValue(InputValue(AnimalInputs[chartInput], FDairy));
+        FInputWidgets.push_back(input);
+        if (first)
+            input->SetValue(InputValue(AnimalInputs[chartInput], FDairy));
         ConnectReported(input, &TNumericEdit::changed, this, &TChartPage::InputChange);
         layout->addWidget(caption);
         layout->addWidget(input);
@@ -137,16 +123,13 @@ QWidget* TChartPage::CreateValues() {
 }
 
 QWidget* TChartPage::CreateChart() {
-    FModule = std::make_unique<QPluginLoader>(
-        QString::fromStdString(ProgramDir() + std::string(ChartModule)));
-    auto* factory = qobject_cast<TIntakeChartFactory*>(FModule->instance());
-    if (factory) {
-        FChart = factory->CreateChart(this);
+    QString reason;
+    if (TChartFactory* factory = LoadChartModule(reason)) {
+        FChart = factory->CreateIntakeChart(this);
         return FChart;
     }
     FSaveImage->setEnabled(false);
-    auto* failure = new QLabel(
-        QStringLiteral("No se puede cargar el gráfico: ") + FModule->errorString(), this);
+    auto* failure = new QLabel(QStringLiteral("No se puede cargar el gráfico: ") + reason, this);
     failure->setObjectName(QStringLiteral("ChartFailure"));
     failure->setAlignment(Qt::AlignCenter);
     failure->setWordWrap(true);
@@ -161,8 +144,8 @@ void TChartPage::UpdateChart() {
     if (!FEstimate)
         CreateContents();
     FInputs.ReadInputs(window());
-    for (const TInput input : ChartInputs)
-        FInputs.Widget(input)->setEnabled(HasState(AnimalInputs[input].UsedBy, FDairy.Tipo));
+    for (std::size_t i = 0; i < FInputWidgets.size(); ++i)
+        FInputWidgets[i]->setEnabled(HasState(AnimalInputs[ChartInputs[i]].UsedBy, FDairy.Tipo));
     const std::optional<TIntakeCurve> curve = IntakeCurve(FDairy);
     ShowValues(curve);
     if (FChart)
@@ -184,26 +167,6 @@ void TChartPage::InputChange() {
     UpdateChart();
 }
 
-// The filter chooses the format; a name without an extension takes the filter's.
 void TChartPage::SaveImageClick() {
-    QFileDialog dialog(window(), QStringLiteral("Guardar imagen"),
-                       QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                       PngFilter + QStringLiteral(";;") + SvgFilter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == SvgFilter ? QStringLiteral("svg")
-                                                    : QStringLiteral("png"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString file = dialog.selectedFiles().constFirst();
-    const bool svg = dialog.selectedNameFilter() == SvgFilter;
-    const QString failure = FChart->SaveImage(file, svg ? TIntakeChart::TImageFormat::Svg
-                                                        : TIntakeChart::TImageFormat::Png);
-    if (!failure.isEmpty())
-        throw std::runtime_error(QStringLiteral("No se puede guardar la imagen %1: %2")
-                                     .arg(file, failure)
-                                     .toStdString());
+    SaveChartImage(*FChart, window());
 }

@@ -2,18 +2,18 @@
 
 #include "ui/widgets/TTabSheet.h"
 
-#include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
-class QPluginLoader;
 class QPushButton;
 class TInputWidgets;
 class TIntakeChart;
+class TNumericEdit;
 struct TIntakeCurve;
 class TVeskDairy;
 
-// The page "Gráfico": the two inputs that only the NASEM 2021 intake reads, Vesk's estimate and
+// The page "Gráfico": the two inputs of the NASEM 2021 intake, Vesk's estimate and
 // the NASEM intake at the current inputs, and the chart of both along the animal's state, which
 // "Guardar imagen..." saves. The page is built, and the chart module that draws with Qt Charts
 // loaded, when it is first shown, so that the window starts without them.
@@ -24,9 +24,6 @@ public:
     // The page reads the inputs into dairy and gives its widgets to inputs; both outlive it.
     TChartPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent);
     ~TChartPage() override;
-
-    // Whether this build has the chart module; without it the window has no chart page.
-    static bool HasChartModule();
 
     // Reads the inputs, shows both intakes and redraws the chart, while the page is on screen.
     void UpdateChart();
@@ -47,7 +44,8 @@ private:
     QLabel* FEstimate = nullptr;
     QLabel* FNASEM = nullptr;
     QPushButton* FSaveImage = nullptr;
+    // The page's own inputs, in the order of ChartInputs; another page may edit the same input.
+    std::vector<TNumericEdit*> FInputWidgets;
     // Null while the module cannot be loaded.
     TIntakeChart* FChart = nullptr;
-    std::unique_ptr<QPluginLoader> FModule;
 };

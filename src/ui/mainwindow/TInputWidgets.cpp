@@ -32,6 +32,16 @@ TNumericEdit* TInputWidgets::CreateNumber(TInput input, QWidget* parent) {
     edit->setFixedSize(89, 24);
     edit->setAccessibleName(Caption(label.Caption).remove(u'&'));
     edit->setAccessibleDescription(Caption(label.Unit));
+    if (auto* first = qobject_cast<TNumericEdit*>(FWidgets[input])) {
+        // Each copies the other's text; a text equal to its own changes nothing, which ends it.
+        edit->setObjectName(Caption(label.WidgetName));
+        edit->SetText(first->text());
+        QObject::connect(first, &TNumericEdit::changed, edit,
+                         [first, edit] { edit->SetText(first->text()); });
+        QObject::connect(edit, &TNumericEdit::changed, first,
+                         [first, edit] { first->SetText(edit->text()); });
+        return edit;
+    }
     Add(input, edit);
     return edit;
 }

@@ -11,7 +11,9 @@ class TVeskDairy;
 // The widgets that edit the inputs of an animal, on whichever page they stand, and the two
 // copies between them and the model. A widget is a TRadioGroup for a choice and a TNumericEdit
 // for a number, named as InputLabels names it. An input whose widget is not made yet (its page
-// is built at its first use) reads as the model's value would show in it.
+// is built at its first use) reads as the model's value would show in it. A number that more than
+// one page edits has a widget on each, all showing the same text: the first is the one read and
+// written.
 class TInputWidgets {
 public:
     explicit TInputWidgets(TVeskDairy& dairy) : FDairy(dairy) {}
@@ -19,9 +21,10 @@ public:
     // Takes the widget of the input, and names it after it.
     void Add(TInput input, QWidget* widget);
     // The input's numeric input, in the window's style for numbers (89 x 24 pixels, 10-point
-    // bold), named for a screen reader after the input's caption and unit, and taken.
+    // bold), named for a screen reader after the input's caption and unit, and taken; for an input
+    // that has a numeric input already, one more that shows and edits the same text.
     TNumericEdit* CreateNumber(TInput input, QWidget* parent);
-    // The widget of the input; null while its page is not built.
+    // The first widget of the input; null while no page that edits it is built.
     QWidget* Widget(TInput input) const { return FWidgets[input]; }
 
     // Inputs to model, in the order of the window's reading; a conversion error is reported in

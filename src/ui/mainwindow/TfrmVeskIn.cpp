@@ -3,10 +3,12 @@
 #include "model/AnimalInputs.h"
 #include "platform/program_file.h"
 #include "ui/herdwindow/THerdWindow.h"
+#include "ui/mainwindow/ChartModule.h"
 #include "ui/mainwindow/TAnimalPage.h"
 #include "ui/mainwindow/TChartPage.h"
 #include "ui/mainwindow/THerdRunController.h"
 #include "ui/mainwindow/THostLinkController.h"
+#include "ui/mainwindow/TNASEMPage.h"
 #include "ui/mainwindow/TReportPage.h"
 #include "ui/mainwindow/TRestrictionsPage.h"
 #include "ui/mainwindow/TSpreadsheetController.h"
@@ -217,10 +219,12 @@ void TfrmVeskIn::CreatePages() {
     pc->addTab(tsRes, ImageListIcon(iiResult), QStringLiteral("Resultado"));
     tsGird = new TRestrictionsPage(mt, {DataSetEdit1, DataSetPost1, DataSetCancel1}, pc);
     pc->addTab(tsGird, ImageListIcon(iiTable), QStringLiteral("Restricciones"));
-    if (TChartPage::HasChartModule()) {
+    if (HasChartModule()) {
         tsGrafico = new TChartPage(*FDairy, FInputs, pc);
         pc->addTab(tsGrafico, ImageListIcon(iiChart), QStringLiteral("Gráfico"));
     }
+    tsNASEM = new TNASEMPage(*FDairy, FInputs, pc);
+    pc->addTab(tsNASEM, ImageListIcon(iiNASEM), QStringLiteral("NASEM 2021"));
     pc->setCurrentWidget(tsTipo);
     setCentralWidget(pc);
 }

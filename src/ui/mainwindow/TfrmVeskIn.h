@@ -19,6 +19,7 @@ class QTabWidget;
 class QToolBar;
 class TAnimalPage;
 class TChartPage;
+class TNASEMPage;
 class THerdWindow;
 class THerdRunController;
 class THostLinkController;
@@ -27,8 +28,8 @@ class TRestrictionsPage;
 class TSpreadsheetController;
 
 // The main window: it holds the model, the program's commands, its menus and toolbars, and
-// composes the pages (animal, report, restrictions, chart) and the controllers (host link,
-// spreadsheet export, herd run) that do the work.
+// composes the pages (animal, report, restrictions, chart, NASEM 2021) and the controllers (host
+// link, spreadsheet export, herd run) that do the work.
 class TfrmVeskIn : public QMainWindow {
     Q_OBJECT
 
@@ -121,6 +122,7 @@ private:
     TRestrictionsPage* tsGird = nullptr;
     // Null in a build without the chart module.
     TChartPage* tsGrafico = nullptr;
+    TNASEMPage* tsNASEM = nullptr;
 
     std::unique_ptr<THostLinkController> FHostLink;
     std::unique_ptr<TSpreadsheetController> FSpreadsheet;

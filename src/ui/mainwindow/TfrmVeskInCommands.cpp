@@ -11,6 +11,7 @@
 #include "ui/mainwindow/TChartPage.h"
 #include "ui/mainwindow/THerdRunController.h"
 #include "ui/mainwindow/THostLinkController.h"
+#include "ui/mainwindow/TNASEMPage.h"
 #include "ui/mainwindow/TReportPage.h"
 #include "ui/mainwindow/TRestrictionsPage.h"
 #include "ui/mainwindow/TSpreadsheetController.h"
@@ -32,12 +33,14 @@ void TfrmVeskIn::ReadInputs() {
     FInputs.ReadInputs(this);
 }
 
-// One estimate, once every input holds the model's value; the chart follows when it is shown.
+// One estimate, once every input holds the model's value; the chart and the NASEM 2021 table
+// follow when they are shown.
 void TfrmVeskIn::ShowInputs() {
     FInputs.ShowInputs();
     tsTipo->UpdateEstimate();
     if (tsGrafico)
         tsGrafico->UpdateChart();
+    tsNASEM->UpdateTable();
 }
 
 // A failing step ends the command there: the report, the page and the table keep what they

@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-// The window's image list: 18 icons of 32 x 32 pixels, in the order of their files.
+// The window's image list: 19 icons of 32 x 32 pixels, in the order of their files.
 enum TImageIndex : int {
     iiExit,
     iiSheet,
@@ -22,6 +22,7 @@ enum TImageIndex : int {
     iiPost,
     iiSpreadsheet,
     iiChart,
+    iiNASEM,
     ImageListCount
 };
 QIcon ImageListIcon(TImageIndex index);

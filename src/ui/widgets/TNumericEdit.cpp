@@ -48,6 +48,10 @@ void TNumericEdit::SetValue(long double value) {
     lineEdit()->setText(QString::fromStdString(WriteNumericValue(value, FSpec, Separator())));
 }
 
+void TNumericEdit::SetText(const QString& text) {
+    lineEdit()->setText(text);
+}
+
 void TNumericEdit::stepBy(int steps) {
     SetValue(Value() + steps * FSpec.Increment);
 }

@@ -28,6 +28,8 @@ public:
     int32_t AsInteger() const;
     // Shows value clamped and formatted; fires `changed` only when the text changes.
     void SetValue(long double value);
+    // Shows text as it is, typed or not; fires `changed` only when the text changes.
+    void SetText(const QString& text);
 
     void stepBy(int steps) override;
 
