@@ -86,10 +86,10 @@ TEST_F(TfrmVeskInNASEMTest, FifthPageIsBuiltAndLoadsTheChartWhenFirstShown) {
     EXPECT_EQ(pages->tabText(4), "NASEM 2021");
     EXPECT_FALSE(pages->tabIcon(4).isNull());
     EXPECT_EQ(FWindow->findChild<QWidget*>(QStringLiteral("NASEMTable")), nullptr);
-    EXPECT_FALSE(MappedLibrary("libQt6Charts"));
+    EXPECT_FALSE(MappedLibrary("Qt6Charts"));
 
     ShowPage();
-    EXPECT_TRUE(MappedLibrary("libQt6Charts"));
+    EXPECT_TRUE(MappedLibrary("Qt6Charts"));
     EXPECT_NE(FWindow->findChild<QWidget*>(QStringLiteral("NASEMChart")), nullptr);
     EXPECT_EQ(Table().rowCount(), 6);
     EXPECT_EQ(Table().columnCount(), 12);
