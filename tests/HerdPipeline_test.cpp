@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,9 +56,10 @@ TEST(HerdPipeline, WritesEveryRowInOrderAndCountsTheFailures) {
         names += std::to_string(i) + "\n";
     EXPECT_EQ(output.Names, names);
     EXPECT_EQ(output.Text, names);
-    ASSERT_EQ(positions.size(), 3u) << "one call after each batch";
-    EXPECT_LE(positions[0], positions[1]);
-    EXPECT_EQ(positions[2], table.size());
+    ASSERT_EQ(positions.size(), (10000 + HerdBatchRows - 1) / HerdBatchRows)
+        << "one call after each batch";
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    EXPECT_EQ(positions.back(), table.size());
 }
 
 // Rows of a megabyte each make batches of few rows, so that memory stays bounded.
@@ -85,7 +87,7 @@ TEST(HerdPipeline, TheHookCancelsAndTheOutputStopsTheRun) {
         const THerdRun run =
             RunHerd(rows, output, {false, '.', false}, [](auto, auto) { return false; });
         EXPECT_FALSE(run.Complete);
-        EXPECT_EQ(run.Animals, 4096u);
+        EXPECT_EQ(run.Animals, HerdBatchRows);
         EXPECT_EQ(output.Writes, 2);
     }
     std::istringstream in(Herd(10000));

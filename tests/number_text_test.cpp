@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -57,12 +58,42 @@ INSTANTIATE_TEST_SUITE_P(
         TFormatCase{12345678901234567.5L, 0, '.', "12345678901234568"},
         TFormatCase{12345678901234566.5L, 0, '.', "12345678901234567"},
         TFormatCase{0.1L, 4, '.', "0.1000"}, TFormatCase{0.1L, 20, '.', "0.10000000000000000000"},
+        TFormatCase{0.05L, 2, '.', "0.05"}, TFormatCase{-1.5L, 2, '.', "-1.50"},
+        TFormatCase{0.5L + 0x1p-60L, 0, '.', "1"}, TFormatCase{0.5L - 0x1p-60L, 0, '.', "0"},
+        TFormatCase{0.00005L, 4, '.', "0.0001"}, TFormatCase{0.00005L - 0x1p-70L, 4, '.', "0.0000"},
+        // Around the largest count of 64 bits, and beyond it.
+        TFormatCase{0x1p64L - 1, 0, '.', "18446744073709551615"},
+        TFormatCase{0x1p64L, 0, '.', "18446744073709551616"},
+        TFormatCase{1e15L, 4, '.', "1000000000000000.0000"},
+        TFormatCase{2e15L, 4, '.', "2000000000000000.0000"},
         TFormatCase{0x1p70L, 1, '.', "1180591620717411303424.0"},
         TFormatCase{-0x1p70L, 0, '.', "-1180591620717411303424"},
         TFormatCase{std::numeric_limits<long double>::denorm_min(), 3, '.', "0.000"},
         TFormatCase{std::numeric_limits<long double>::infinity(), 2, '.', "INF"},
         TFormatCase{-std::numeric_limits<long double>::infinity(), 2, '.', "-INF"},
         TFormatCase{std::numeric_limits<long double>::quiet_NaN(), 2, '.', "NAN"}));
+
+// Extended values of every magnitude a table shows, with random significands, print as the C
+// library prints their exact value (with no sign on a zero): none of them is a tie, where the two
+// differ.
+TEST(FormatFixed, IsTheCLibrarysTextOfExtendedValues) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> exponents(-20, 50);
+    std::uniform_int_distribution<int> decimals(0, 4);
+    for (int i = 0; i < 20000; ++i) {
+        const long double value = std::ldexp(
+            static_cast<long double>(random() | (uint64_t(1) << 63)), exponents(random) - 64);
+        const int places = decimals(random);
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.*Lf", places, value);
+        ASSERT_EQ(FormatFixed(value, places, '.'), expected) << std::hexfloat << value;
+        const bool zero = std::strspn(expected, "0.") == std::strlen(expected);
+        char negative[65] = "-";
+        std::strcat(negative, expected);
+        ASSERT_EQ(FormatFixed(-value, places, '.'), zero ? expected : negative)
+            << std::hexfloat << value;
+    }
+}
 
 // The number a table holds is the one its text shows: reading FormatFixed's text back gives the
 // same double, ties, negative values that round to zero and the largest floats included.

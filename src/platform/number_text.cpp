@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "platform/c_locale.h"
 
@@ -41,25 +43,38 @@ std::string Compose(bool negative, std::string_view digits, int decimals, char d
     return large.empty() ? std::string(small, size) : large;
 }
 
-// A double widened to long double times 10^decimals (decimals <= 4) needs at most 53 + 10
-// significant bits, so the product is exact and the tie test on it is exact too.
-bool FormatExactProduct(long double magnitude, bool negative, int decimals, char decimalSeparator,
-                        std::string& text) {
-    static constexpr long double Powers[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
-    if (decimals > 4 || magnitude != static_cast<long double>(static_cast<double>(magnitude))) {
+// A value below 2^64 with up to four decimals: its 64-bit significand times 10^decimals is exact
+// in 128 bits, and so are the count of units shifted out of it and the tie test on the first bit
+// dropped. The significand and the exponent are read from the x87 extended format, which both
+// platforms' long double has, rather than through frexp and ldexp, which cost a herd a tenth of
+// its time.
+bool FormatExactCount(long double magnitude, bool negative, int decimals, char decimalSeparator,
+                      std::string& text) {
+    static_assert(std::numeric_limits<long double>::digits == 64);
+    static constexpr uint64_t Powers[] = {1, 10, 100, 1000, 10000};
+    uint64_t significand = 0;
+    uint16_t exponent = 0;
+    std::memcpy(&significand, &magnitude, sizeof significand);
+    std::memcpy(&exponent, reinterpret_cast<const char*>(&magnitude) + sizeof significand,
+                sizeof exponent);
+    // The value is significand × 2^-shift; a subnormal's shift is beyond any count.
+    const int shift = 16383 + 63 - (exponent & 0x7fff);
+    if (decimals > 4 || shift < 0) {
         return false;
     }
-    const long double product = magnitude * Powers[decimals];
-    if (!(product < 9.2e18L)) {
-        return false;
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * Powers[decimals];
+    // The product has at most 78 bits: a shift of 78 or more leaves less than half a unit.
+    unsigned __int128 count = 0;
+    if (shift == 0) {
+        count = scaled;
+    } else if (shift < 80) {
+        count = (scaled >> shift) + ((scaled >> (shift - 1)) & 1);
     }
-    // The conversion truncates the positive product.
-    uint64_t whole = static_cast<uint64_t>(product);
-    if (product - static_cast<long double>(whole) >= 0.5L) {
-        ++whole;
+    if (count > std::numeric_limits<uint64_t>::max()) {
+        return false;
     }
     char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(count));
     text = Compose(negative, std::string_view(buffer, result.ptr), decimals, decimalSeparator);
     return true;
 }
@@ -126,7 +141,7 @@ std::string FormatFixed(long double value, int decimals, char decimalSeparator) 
     const bool negative = std::signbit(value);
     const long double magnitude = std::fabs(value);
     std::string text;
-    if (FormatExactProduct(magnitude, negative, decimals, decimalSeparator, text)) {
+    if (FormatExactCount(magnitude, negative, decimals, decimalSeparator, text)) {
         return text;
     }
     return FormatExpansion(magnitude, negative, decimals, decimalSeparator);

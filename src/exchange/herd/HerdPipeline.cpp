@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::size_t BatchSize = 4096;
 // A batch ends early once its records hold this many bytes, so that wide rows take no more
 // memory.
 constexpr std::size_t BatchBytes = std::size_t(16) << 20;
@@ -140,7 +139,7 @@ THerdRun RunHerd(THerdRowSource& source, THerdOutput& output, const THerdOptions
     // A batch grows to the rows it takes, so that a run of a few rows stays small.
     const auto take = [&](TBatch& batch) {
         batch.Count = 0;
-        for (std::size_t bytes = 0; !ended && batch.Count < BatchSize && bytes < BatchBytes;) {
+        for (std::size_t bytes = 0; !ended && batch.Count < HerdBatchRows && bytes < BatchBytes;) {
             if (batch.Count == batch.Rows.size()) {
                 batch.Rows.emplace_back();
                 batch.Records.emplace_back();

@@ -26,6 +26,9 @@ struct THerdRun {
 // false cancels the run.
 using THerdProgress = std::function<bool(std::uint64_t position, std::uint64_t size)>;
 
+// The most rows of a batch: two batches of rows wide as the inputs take a few megabytes.
+inline constexpr std::size_t HerdBatchRows = 2048;
+
 // The herd engine: takes every row of source, reads and calculates it as options say (see
 // CalculateHerdAnimal) and gives it to output, in input order.
 // Rows go in batches: a second thread reads and calculates the end of each batch while this one
