@@ -306,4 +306,24 @@ TEST(AcceptedInputValue, IsWhatTheWidgetHolds) {
             << c.Widget << " " << static_cast<double>(c.Typed);
 }
 
+// The round trip formats only the inputs the state reads, and ends as the window's reading of
+// every shown input does: states beyond the three, values beyond the limits and between them.
+TEST(InputRoundTrip, IsTheReadingOfTheShownInputs) {
+    const long double values[] = {-1e6L, -1, 0, 0.05L, 7.777L, 123.456L, 1e6L};
+    for (const int tipo : {0, 1, 2, 3, 255}) {
+        for (std::size_t v = 0; v < std::size(values); ++v) {
+            TVeskDairy shown;
+            for (std::size_t i = 0; i < AnimalInputCount; ++i)
+                StoreInput(AnimalInputs[i], values[(v + i) % std::size(values)], shown);
+            StoreInput(AnimalInputs[inTipo], tipo, shown);
+            TVeskDairy read = shown;
+            ReadInputTexts(ShowInputTexts(shown, ','), read, ',');
+            RoundTripInputs(shown, ',');
+            for (const TAnimalInput& input : AnimalInputs)
+                EXPECT_EQ(InputValue(input, shown), InputValue(input, read))
+                    << input.Key << ", state " << tipo << ", value " << v;
+        }
+    }
+}
+
 } // namespace

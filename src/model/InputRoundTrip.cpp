@@ -66,8 +66,15 @@ void ReadInputTexts(const TInputTexts& inputs, TVeskDairy& model, char decimalSe
     }
 }
 
+// As ReadInputTexts(ShowInputTexts(model)), formatting only the inputs read: each input's field
+// is its own, so it still holds its shown value when its turn to be read comes.
 void RoundTripInputs(TVeskDairy& model, char decimalSeparator) {
-    ReadInputTexts(ShowInputTexts(model, decimalSeparator), model, decimalSeparator);
+    for (const std::size_t i : ReadOrder) {
+        const TAnimalInput& input = AnimalInputs[i];
+        if (HasState(input.ReadFor, std::min<int>(model.Tipo, tpVaquilla)))
+            ReadInput(input, ShowInputText(input, model, decimalSeparator), model,
+                      decimalSeparator);
+    }
 }
 
 // The value is clamped before it is stored, so that no typed real overflows its field.
