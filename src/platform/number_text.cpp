@@ -63,7 +63,7 @@ bool FormatExactCount(long double magnitude, bool negative, int decimals, char d
         return false;
     }
     const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * Powers[decimals];
-    // The product has at most 78 bits: a shift of 78 or more leaves less than half a unit.
+    // The product has at most 78 bits: from a shift of 80 on, less than half a unit is left.
     unsigned __int128 count = 0;
     if (shift == 0) {
         count = scaled;
