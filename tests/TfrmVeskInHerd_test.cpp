@@ -52,9 +52,12 @@ protected:
         Show();
     }
 
-    // Runs "Calcular lote..." and hands its dialog to answer; gives the message boxes shown.
-    std::vector<TModalAnswer::TBox> CalculateHerd(const std::function<void(QFileDialog&)>& answer) {
-        const TModalAnswer boxes;
+    // Runs "Calcular lote..." and hands its dialog to answer; gives the message boxes shown, each
+    // answered with button.
+    std::vector<TModalAnswer::TBox>
+    CalculateHerd(const std::function<void(QFileDialog&)>& answer,
+                  QMessageBox::StandardButton button = QMessageBox::Ok) {
+        const TModalAnswer boxes(button);
         Activate();
         EXPECT_TRUE(AnswerDialog<QFileDialog>([&] { Find<QAction>("acLote")->trigger(); }, answer));
         return boxes.Boxes();
@@ -197,6 +200,35 @@ TEST_F(TfrmVeskInHerdTest, WorkbooksAndWindows1252TablesAreHerdsToo) {
               QStringLiteral("La tabla no está en UTF-8; se ha leído como Windows-1252."));
     ASSERT_EQ(FOpened.size(), 2u);
     EXPECT_EQ(ReadXlsx(FOpened[1]).Cells["A2"].Value, "'Vaca Peña'");
+}
+
+// A table written with the point for decimals, calculated with the regional comma, asks whether to
+// read it so: yes gives the workbook of the table read with the point, no the failing rows.
+TEST_F(TfrmVeskInHerdTest, PointDecimalsAreReadSoWhenTheUserSaysYes) {
+    CreateShown(',');
+    const std::string path = FTables.Path() + "/punto.csv";
+    StoreFile(path, "Nombre;Tipo;Consumo;Peso;Leche;Grasa;DIM\nAlta;0;19.5;650;30;3.6;60\n"
+                    "Seca;1;12;700;;;\n");
+    const QString question =
+        QStringLiteral("Los números de este archivo usan el punto decimal. ¿Leerlo así?");
+
+    std::vector<TModalAnswer::TBox> boxes = CalculateHerd(Choose(path), QMessageBox::No);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].Title, QStringLiteral("Calcular lote"));
+    EXPECT_EQ(boxes[0].Text, question);
+    EXPECT_EQ(boxes[0].Icon, QMessageBox::Question);
+    EXPECT_EQ(boxes[1].Text, QStringLiteral("1 de los 2 animales del lote no se pudo calcular. "
+                                            "La columna Error del libro dice por qué."));
+    ASSERT_EQ(FOpened.size(), 1u);
+    ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(path, ','), ';');
+
+    boxes = CalculateHerd(Choose(path), QMessageBox::Yes);
+    ASSERT_EQ(boxes.size(), 1u) << "no row fails";
+    EXPECT_EQ(boxes[0].Text, question);
+    ASSERT_EQ(FOpened.size(), 2u);
+    EXPECT_EQ(FOpened[1], FOpened[0]);
+    ExpectHerdSheet(ReadXlsx(FOpened[1]), HerdCsv(path, '.'), ';');
+    EXPECT_EQ(Workbooks().size(), 1u);
 }
 
 TEST_F(TfrmVeskInHerdTest, FileThatIsNoHerdGivesItsMessage) {

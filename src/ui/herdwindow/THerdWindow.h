@@ -70,8 +70,6 @@ private:
     // The positions of the selected rows, first first.
     std::vector<int> SelectedRows() const;
     void SelectRows(int first, int last);
-    // Asks whether to read a table with decimalSeparator, in which its numbers seem written.
-    bool AsksToReadWith(char decimalSeparator);
 
     void acNuevoExecute();
     void acAbrirExecute();

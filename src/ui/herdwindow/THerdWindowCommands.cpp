@@ -12,6 +12,7 @@
 #include "ui/herdwindow/THerdTableView.h"
 #include "ui/herdwindow/TInsertRowsCommand.h"
 #include "ui/herdwindow/TRemoveRowsCommand.h"
+#include "ui/widgets/SeparatorQuestion.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -115,18 +116,6 @@ void THerdWindow::acNuevoExecute() {
     UpdateTitle();
 }
 
-bool THerdWindow::AsksToReadWith(char decimalSeparator) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Abrir tabla de lote"),
-                    QStringLiteral("Los números de este archivo usan %1. ¿Leerlo así?")
-                        .arg(decimalSeparator == ',' ? QStringLiteral("la coma decimal")
-                                                     : QStringLiteral("el punto decimal")),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
-}
-
 // Qt's own dialog, as for the model files, so that it behaves alike everywhere.
 void THerdWindow::acAbrirExecute() {
     if (!MaySave())
@@ -152,7 +141,9 @@ bool THerdWindow::Open(const QString& path) {
     try {
         std::optional<char> fileSeparator;
         THerdRead read = ReadHerd(name, Regional().DecimalSeparator);
-        if (read.OtherDecimalSeparator && AsksToReadWith(*read.OtherDecimalSeparator)) {
+        if (read.OtherDecimalSeparator &&
+            AsksToReadWith(this, QStringLiteral("Abrir tabla de lote"),
+                           *read.OtherDecimalSeparator)) {
             fileSeparator = read.OtherDecimalSeparator;
             read = ReadHerd(name, *fileSeparator);
         }

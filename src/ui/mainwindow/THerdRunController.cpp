@@ -7,6 +7,7 @@
 #include "exchange/herd/HerdTable.h"
 #include "exchange/herd/HerdWorkbook.h"
 #include "platform/regional.h"
+#include "ui/widgets/SeparatorQuestion.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,20 +51,38 @@ void THerdRunController::Execute(const QString& openDir, const TVeskDairy& named
 }
 
 // Calculates as vesk-calc --herd does through the window's inputs, into a workbook of its own
-// that is renamed into place only when every row is in; a cancelled run leaves nothing.
+// that is renamed into place only when every row is in; a cancelled run leaves nothing. A table
+// whose failing numbers are written with the other decimal separator is read again with it when
+// the user says so.
 void THerdRunController::CalculateHerd(const QString& fileName, const TVeskDairy& named) {
-    const std::string path = fileName.toStdString();
-    const char decimalSeparator = Regional().DecimalSeparator;
-    THerdReader reader(path, decimalSeparator);
-    if (reader.Windows1252())
-        FWindow->statusBar()->showMessage(QString::fromUtf8(HerdWindows1252Note));
-
     if (FHerdFolder.empty())
         FHerdFolder = NewWorkbookFolder();
     const QString name = QFileInfo(fileName).completeBaseName();
     const std::string book = FHerdFolder + "/" +
                              (name.isEmpty() ? QStringLiteral("Lote") : name).toStdString() +
                              ".xlsx";
+    std::optional<TOutcome> outcome = Calculate(fileName, book, named, Regional().DecimalSeparator);
+    if (outcome && outcome->OtherDecimalSeparator &&
+        AsksToReadWith(FWindow, QStringLiteral("Calcular lote"), *outcome->OtherDecimalSeparator))
+        outcome = Calculate(fileName, book, named, *outcome->OtherDecimalSeparator);
+    if (!outcome)
+        return;
+
+    if (outcome->Failed > 0)
+        QMessageBox::warning(FWindow, QStringLiteral("Calcular lote"),
+                             FailedRowsText(outcome->Failed, outcome->Animals));
+    if (!FSheetOpener(book))
+        throw std::runtime_error("El lote se guardó en " + book +
+                                 ", pero ningún programa puede mostrarlo");
+}
+
+std::optional<THerdRunController::TOutcome> THerdRunController::Calculate(const QString& fileName,
+                                                                          const std::string& book,
+                                                                          const TVeskDairy& named,
+                                                                          char decimalSeparator) {
+    THerdReader reader(fileName.toStdString(), decimalSeparator);
+    if (reader.Windows1252())
+        FWindow->statusBar()->showMessage(QString::fromUtf8(HerdWindows1252Note));
     THerdWorkbook workbook(book, HerdTitles(named), HerdColumnOrder(false));
 
     QProgressDialog progress(
@@ -84,14 +103,7 @@ void THerdRunController::CalculateHerd(const QString& fileName, const TVeskDairy
                                      return !progress.wasCanceled();
                                  });
     if (!run.Complete)
-        return;
+        return std::nullopt;
     workbook.Commit();
-    progress.reset();
-
-    if (run.Failed > 0)
-        QMessageBox::warning(FWindow, QStringLiteral("Calcular lote"),
-                             FailedRowsText(run.Failed, run.Animals));
-    if (!FSheetOpener(book))
-        throw std::runtime_error("El lote se guardó en " + book +
-                                 ", pero ningún programa puede mostrarlo");
+    return TOutcome{run.Animals, run.Failed, rows.OtherDecimalSeparator()};
 }

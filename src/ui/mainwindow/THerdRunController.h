@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 class QMainWindow;
@@ -23,7 +25,18 @@ public:
     void Execute(const QString& openDir, const TVeskDairy& named);
 
 private:
+    // How a calculation of a table ended: empty when it was cancelled.
+    struct TOutcome {
+        std::size_t Animals = 0;
+        std::size_t Failed = 0;
+        // The decimal separator in which the failing numbers seem written.
+        std::optional<char> OtherDecimalSeparator;
+    };
+
     void CalculateHerd(const QString& fileName, const TVeskDairy& named);
+    // Calculates the table into book, its numbers read with decimalSeparator, and commits it.
+    std::optional<TOutcome> Calculate(const QString& fileName, const std::string& book,
+                                      const TVeskDairy& named, char decimalSeparator);
 
     QMainWindow* FWindow;
     const TSheetOpener& FSheetOpener;
