@@ -9,29 +9,61 @@
 
 namespace {
 
-constexpr std::string_view TableUri = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
-constexpr std::string_view OfficeUri = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
-constexpr std::string_view TextUri = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
 constexpr std::string_view ManifestUri = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0";
-constexpr std::string_view CalcUri =
-    "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0";
-// A repetition count is taken up to this, beyond a sheet's rows and columns.
-constexpr long MostRepeats = 1L << 24;
 // The manifest is read whole; it lists a few files.
 constexpr std::size_t ManifestBytes = std::size_t(4) << 20;
 
-// A repetition count: 1 when the attribute is missing or no positive number.
-long Repeat(const char* text) {
-    if (!text)
-        return 1;
-    long count = 0;
-    const std::string_view value = text;
-    const auto result = std::from_chars(value.data(), value.data() + value.size(), count);
-    if (result.ec == std::errc::result_out_of_range)
-        return MostRepeats;
-    if (result.ptr != value.data() + value.size() || count < 1)
-        return 1;
-    return std::min(count, MostRepeats);
+// How many parts are parsed ahead at the most.
+constexpr std::size_t MostAhead = 3;
+
+// Whether c may be part of a name's prefix.
+bool IsPrefixChar(char c) {
+    return std::string_view("<>/'\"=: \t\r\n").find(c) == std::string_view::npos;
+}
+
+// The end of the first row end tag, "</table-row>" with any prefix, from from on; npos if none.
+std::size_t RowEndAfter(std::string_view bytes, std::size_t from) {
+    constexpr std::string_view Local = "table-row>";
+    for (std::size_t at = bytes.find(Local, from); at != std::string_view::npos;
+         at = bytes.find(Local, at + 1)) {
+        std::size_t name = at;
+        if (name > 0 && bytes[name - 1] == ':') {
+            --name;
+            while (name > 0 && IsPrefixChar(bytes[name - 1]))
+                --name;
+        }
+        if (name >= 2 && bytes[name - 1] == '/' && bytes[name - 2] == '<')
+            return at + Local.size();
+    }
+    return std::string_view::npos;
+}
+
+// The lines that text ends, as XML counts them: at each line feed, and at each carriage return
+// that no line feed follows.
+long LineBreaks(std::string_view text) {
+    long breaks = 0;
+    for (const char end : {'\n', '\r'}) {
+        const char* at = text.data();
+        const char* const last = text.data() + text.size();
+        while ((at = static_cast<const char*>(std::memchr(at, end, std::size_t(last - at))))) {
+            ++at;
+            breaks += end == '\n' || at == last || *at != '\n';
+        }
+    }
+    return breaks;
+}
+
+// The events of a part parsed inside the elements of context, or none.
+std::optional<std::vector<TOdsEvent>> ParseAhead(std::string_view bytes, TOdsContext context,
+                                                 bool last) {
+    try {
+        TOdsContentParser parser(THerdSheetSource::CellBytes);
+        parser.Enter(context);
+        if (parser.ParsePart(bytes, last ? TOdsContext{} : context))
+            return std::move(parser.Events());
+    } catch (const EWorkbookFileError&) {
+    }
+    return std::nullopt;
 }
 
 // Whether the manifest marks a file of the package as encrypted.
@@ -49,9 +81,9 @@ protected:
 } // namespace
 
 THerdOdsSource::THerdOdsSource(std::unique_ptr<TZipArchive> archive, std::string path,
-                               char decimalSeparator)
+                               char decimalSeparator, std::size_t partBytes)
     : THerdSheetSource(path, decimalSeparator), FArchive(std::move(archive)),
-      FPath(std::move(path)) {
+      FPartBytes(std::max<std::size_t>(partBytes, 1)), FPath(std::move(path)) {
     if (FArchive->Has("META-INF/manifest.xml")) {
         TManifest manifest;
         manifest.Parse(FArchive->Read("META-INF/manifest.xml", ManifestBytes), true);
@@ -61,25 +93,6 @@ THerdOdsSource::THerdOdsSource(std::unique_ptr<TZipArchive> archive, std::string
     if (!FArchive->Has("content.xml"))
         throw EWorkbookFileError("está dañado: le falta content.xml");
     FContent.emplace(*FArchive, "content.xml");
-    Define(Table, "table", {TableUri});
-    Define(Row, "table-row", {TableUri});
-    Define(TableCell, "table-cell", {TableUri});
-    Define(CoveredCell, "covered-table-cell", {TableUri});
-    Define(Paragraph, "p", {TextUri});
-    Define(Heading, "h", {TextUri});
-    Define(Space, "s", {TextUri});
-    Define(Tab, "tab", {TextUri});
-    Define(LineBreak, "line-break", {TextUri});
-    Define(Annotation, "annotation", {OfficeUri});
-    Define(TableName, "name", {TableUri});
-    Define(RowsRepeated, "number-rows-repeated", {TableUri});
-    Define(ColumnsRepeated, "number-columns-repeated", {TableUri});
-    Define(ValueType, "value-type", {OfficeUri});
-    Define(ValueAttribute, "value", {OfficeUri});
-    Define(BooleanValue, "boolean-value", {OfficeUri});
-    Define(StringValue, "string-value", {OfficeUri});
-    Define(CalcValueType, "value-type", {CalcUri});
-    Define(SpaceCount, "c", {TextUri});
 }
 
 THerdOdsSource::~THerdOdsSource() {
@@ -89,12 +102,107 @@ THerdOdsSource::~THerdOdsSource() {
 bool THerdOdsSource::ReadMore() {
     if (FLook.valid() && FLook.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         FAlone = !FLook.get();
-    if (Feed(*FContent))
+    if (!FDone && More() && !FDone)
         return true;
     FEnded = true;
     if (FTables == 0)
         throw EWorkbookFileError("el libro no tiene ninguna hoja");
     return false;
+}
+
+bool THerdOdsSource::More() {
+    if (FHere) {
+        const std::uint64_t before = FHere->Parsed();
+        bool more = true;
+        if (!FCarry.empty()) {
+            const std::string carry = std::move(FCarry);
+            FCarry.clear();
+            FHere->Parse(carry, FInflated);
+            more = !FInflated;
+        } else {
+            more = FHere->Feed(*FContent);
+        }
+        FPosition += FHere->Parsed() - before;
+        RaiseFailure();
+        return more;
+    }
+    if (!FStarted) {
+        // The first part is parsed here: where it ends tells in which elements the rows are.
+        FStarted = true;
+        TPart first;
+        CutPart(first);
+        FHere = ParserHere(1);
+        const bool last = Last();
+        FHere->Parse(first.Bytes, last);
+        FPosition += first.Bytes.size();
+        RaiseFailure();
+        // The parts begin where the parser ended a row, having parsed all it was given; entities
+        // that a document type declares would not be known to them.
+        if (!last && !FDone && FHere->LastRowEnd() == first.Bytes.size() &&
+            first.Bytes.find("<!DOCTYPE") == std::string::npos) {
+            FContext = FHere->Context();
+            FHere.reset();
+        }
+        return !last;
+    }
+    while (FAhead.size() < MostAhead && !Last()) {
+        TPart& part = FAhead.emplace_back();
+        CutPart(part);
+        part.Events = std::async(std::launch::async, ParseAhead, std::string_view(part.Bytes),
+                                 FContext, Last());
+    }
+    if (FAhead.empty())
+        return false;
+    if (std::optional<std::vector<TOdsEvent>> events = FAhead.front().Events.get()) {
+        ++FPartsTakenAhead;
+        FPosition += FAhead.front().Bytes.size();
+        FAhead.pop_front();
+        Take(*events);
+        return !FAhead.empty() || !Last();
+    }
+    // The part did not end where it began, or failed: the rest is parsed here, from it on.
+    FHere = ParserHere(FAhead.front().FirstLine);
+    FHere->Enter(FContext);
+    while (!FAhead.empty() && !FDone) {
+        TPart& part = FAhead.front();
+        if (part.Events.valid())
+            part.Events.wait();
+        FHere->Parse(part.Bytes, FAhead.size() == 1 && Last());
+        FPosition += part.Bytes.size();
+        FAhead.pop_front();
+        RaiseFailure();
+    }
+    return !Last();
+}
+
+bool THerdOdsSource::CutPart(TPart& part) {
+    constexpr std::size_t Block = std::size_t(1) << 16;
+    std::string& bytes = part.Bytes;
+    bytes = std::move(FCarry);
+    FCarry.clear();
+    std::size_t searched = 0;
+    for (;;) {
+        if (bytes.size() >= FPartBytes) {
+            const std::size_t end = RowEndAfter(bytes, std::max(searched, FPartBytes));
+            if (end != std::string::npos) {
+                FCarry.assign(bytes, end);
+                bytes.resize(end);
+                break;
+            }
+            // A tag cut by the block's end is looked for again.
+            searched = bytes.size() - std::min<std::size_t>(bytes.size(), 16);
+        }
+        if (FInflated)
+            break;
+        const std::size_t size = bytes.size();
+        bytes.resize(size + Block);
+        const std::size_t count = FContent->Read(bytes.data() + size, Block);
+        bytes.resize(size + count);
+        FInflated = count == 0;
+    }
+    part.FirstLine = FNextLine;
+    FNextLine += LineBreaks(bytes);
+    return !bytes.empty();
 }
 
 bool THerdOdsSource::LoteMayFollow(const std::string& path, const std::atomic<bool>& stop) {
@@ -132,131 +240,74 @@ bool THerdOdsSource::LoteMayFollow(const std::string& path, const std::atomic<bo
     }
     return true;
 }
-void THerdOdsSource::Check(const std::string& reason) {
-    if (!reason.empty())
-        Fail(reason);
+std::unique_ptr<TOdsContentParser> THerdOdsSource::ParserHere(long firstLine) {
+    auto parser = std::make_unique<TOdsContentParser>(CellBytes, [this](TOdsEvent& event) {
+        FFailure = Take(event);
+        return FFailure.empty() && !FDone;
+    });
+    parser->SetFirstLine(firstLine);
+    return parser;
 }
 
-void THerdOdsSource::Start(int name, const TXmlAttributes& attributes) {
-    if (FSkip > 0) {
-        ++FSkip;
-        return;
+void THerdOdsSource::RaiseFailure() const {
+    if (!FFailure.empty())
+        throw EWorkbookFileError(FFailure);
+}
+
+void THerdOdsSource::Take(std::vector<TOdsEvent>& events) {
+    for (TOdsEvent& event : events) {
+        if (FDone)
+            break;
+        FFailure = Take(event);
+        RaiseFailure();
     }
-    if (FInCell) {
-        if (name == Paragraph || name == Heading) {
-            if (FParagraphs++ > 0)
-                FText += '\n';
-            ++FInParagraph;
-        } else if (FInParagraph == 0) {
-            // Comments, and a sheet drawn inside the cell.
-            if (name == Annotation || name == Table)
-                FSkip = 1;
-        } else if (name == Space) {
-            const long count = Repeat(attributes[SpaceCount]);
-            FText.append(std::size_t(std::min<long>(count, CellBytes + 1)), ' ');
-            Text({});
-        } else if (name == Tab) {
-            FText += '\t';
-        } else if (name == LineBreak) {
-            FText += '\n';
-        } else if (name == Annotation) {
-            FSkip = 1;
-        }
-        return;
-    }
-    if (name == Table) {
-        ++FTables;
-        const char* tableName = attributes[TableName];
-        if (tableName && Utf8SameText(tableName, "Lote")) {
+}
+
+std::string THerdOdsSource::Take(TOdsEvent& event) {
+    std::string reason;
+    switch (event.Kind) {
+    case TOdsEvent::TKind::Table:
+        // A table inside "Lote", outside its cells, is none of the sheets: the rows of "Lote"
+        // already handed out stand.
+        if (FSkipTables > 0 || FMode == TMode::Lote) {
+            ++FSkipTables;
+        } else if (++FTables, Utf8SameText(event.Text, "Lote")) {
             Forget();
             FMode = TMode::Lote;
             FLote = true;
+            FRowNumber = 1;
         } else if (FTables == 1) {
             FMode = TMode::First;
             FLook = std::async(std::launch::async, LoteMayFollow, FPath, std::cref(FStopLook));
+            FRowNumber = 1;
         } else {
-            FSkip = 1;
-            return;
+            FSkipTables = 1;
         }
-        FRowNumber = 1;
-    } else if (FMode == TMode::Outside) {
-        return;
-    } else if (name == Row) {
-        FRowRepeat = Repeat(attributes[RowsRepeated]);
-        FColumn = 0;
-        BeginRow(FRowNumber, FRowRepeat);
-    } else if (name == TableCell || name == CoveredCell) {
-        StartCell(attributes);
-    }
-}
-
-void THerdOdsSource::StartCell(const TXmlAttributes& attributes) {
-    FInCell = true;
-    FCellRepeat = Repeat(attributes[ColumnsRepeated]);
-    FText.clear();
-    FParagraphs = 0;
-    FInParagraph = 0;
-    FStated.reset();
-    FValue = TValue::Text;
-    const char* type = attributes[ValueType];
-    const char* calcType = attributes[CalcValueType];
-    if (calcType && std::string_view(calcType) == "error")
-        return;
-    if (const char* stated = attributes[StringValue])
-        FStated = stated;
-    if (!type)
-        return;
-    const std::string_view kind = type;
-    if (kind == "float" || kind == "percentage" || kind == "currency") {
-        if (const char* value = attributes[ValueAttribute]) {
-            FValue = TValue::Number;
-            FNumber = value;
+        break;
+    case TOdsEvent::TKind::TableEnd:
+        if (FSkipTables > 0) {
+            --FSkipTables;
+        } else {
+            FDone = FMode == TMode::Lote;
+            FMode = TMode::Outside;
         }
-    } else if (kind == "boolean") {
-        if (const char* value = attributes[BooleanValue]) {
-            FValue = TValue::Boolean;
-            FNumber.assign(1, std::string_view(value) == "true" ? '1' : '0');
+        break;
+    case TOdsEvent::TKind::Row:
+        if (Counts()) {
+            FRowRepeat = event.Repeat;
+            BeginRow(FRowNumber, FRowRepeat);
         }
+        break;
+    case TOdsEvent::TKind::Cell:
+        if (Counts())
+            reason = Cell(event.Column, event.Text, event.Number, event.Repeat);
+        break;
+    case TOdsEvent::TKind::RowEnd:
+        if (Counts()) {
+            reason = EndRow();
+            FRowNumber += FRowRepeat;
+        }
+        break;
     }
-}
-
-void THerdOdsSource::EndCell() {
-    FInCell = false;
-    if (FValue != TValue::Text)
-        Check(Cell(FColumn, FNumber, true, FCellRepeat));
-    else
-        Check(Cell(FColumn, FStated ? *FStated : FText, false, FCellRepeat));
-    FColumn += std::size_t(FCellRepeat);
-}
-
-void THerdOdsSource::End(int name) {
-    if (FSkip > 0) {
-        --FSkip;
-        return;
-    }
-    if (FInCell) {
-        if (name == TableCell || name == CoveredCell)
-            EndCell();
-        else if (name == Paragraph || name == Heading)
-            --FInParagraph;
-        return;
-    }
-    if (FMode == TMode::Outside)
-        return;
-    if (name == Row) {
-        Check(EndRow());
-        FRowNumber += FRowRepeat;
-    } else if (name == Table) {
-        if (FMode == TMode::Lote)
-            Stop();
-        FMode = TMode::Outside;
-    }
-}
-
-void THerdOdsSource::Text(std::string_view text) {
-    if (!FInCell || FInParagraph == 0)
-        return;
-    FText += text;
-    if (FText.size() > CellBytes)
-        Fail(CellTextReason(FColumn, FRowNumber, FText));
+    return reason;
 }

@@ -1,78 +1,101 @@
 #pragma once
 
 #include "exchange/sheets/HerdSheetSource.h"
-#include "exchange/sheets/XmlParser.h"
+#include "exchange/sheets/OdsContent.h"
 #include "exchange/sheets/ZipArchive.h"
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The rows of an .ods workbook's sheet "Lote", or of its first sheet when none is named so. The
 // document holds its sheets one after the other, so the first sheet's rows are kept until the
 // end shows that no sheet "Lote" follows, unless a look through the whole content, on a thread of
 // its own while the parsing goes on, shows that none can; the rows of "Lote" are handed out as
 // they are parsed.
-// Cells hold their stored values: numbers (formulas' results too), booleans as 1 and 0, the
-// paragraphs of texts joined by line breaks, the shown text of dates and of errors; comments
-// are left out.
-class THerdOdsSource : public THerdSheetSource, private TXmlParser {
+// The content is cut into parts that end between two rows, parsed on other threads while this
+// one takes the rows of the parts before (most of a large sheet's reading is the XML's parsing).
+// A part is parsed inside the elements that were open where the part before began; one that does
+// not end within the same elements, or fails, is parsed again here, with the rest of the content,
+// so that messages and results are those of one parse from the start.
+class THerdOdsSource : public THerdSheetSource {
 public:
-    // Opens the document's content; raises EWorkbookFileError.
-    THerdOdsSource(std::unique_ptr<TZipArchive> archive, std::string path, char decimalSeparator);
+    static constexpr std::size_t PartBytes = std::size_t(1) << 20;
+
+    // Opens the document's content, to be cut into parts of at least partBytes; raises
+    // EWorkbookFileError.
+    THerdOdsSource(std::unique_ptr<TZipArchive> archive, std::string path, char decimalSeparator,
+                   std::size_t partBytes = PartBytes);
     ~THerdOdsSource() override;
 
-    std::uint64_t Position() const override { return Parsed(); }
+    std::uint64_t Position() const override { return FPosition; }
     std::uint64_t Size() const override { return FContent->Size(); }
+    // How many parts were parsed on other threads and taken.
+    std::size_t PartsTakenAhead() const { return FPartsTakenAhead; }
 
 private:
     enum class TMode { Outside, First, Lote };
-    enum class TValue { Text, Number, Boolean };
+    // A part of the content and its events, parsed on another thread: none when the part did not
+    // end inside the elements it started in, or failed.
+    struct TPart {
+        std::string Bytes;
+        long FirstLine = 1;
+        std::future<std::optional<std::vector<TOdsEvent>>> Events;
+    };
 
     bool ReadMore() override;
     bool Ready() const override { return FLote || FEnded || FAlone; }
+    // Parses and takes one more piece of the content; false once none is left.
+    bool More();
+    // Whether the whole content was cut into parts.
+    bool Last() const { return FInflated && FCarry.empty(); }
     // Whether a sheet of the content of the workbook at path may be named "Lote"; true when it
     // cannot be read or stop is set.
     static bool LoteMayFollow(const std::string& path, const std::atomic<bool>& stop);
 
-    enum {
-        Table = 1,
-        Row,
-        TableCell,
-        CoveredCell,
-        Paragraph,
-        Heading,
-        Space,
-        Tab,
-        LineBreak,
-        Annotation,
-        TableName,
-        RowsRepeated,
-        ColumnsRepeated,
-        ValueType,
-        ValueAttribute,
-        BooleanValue,
-        StringValue,
-        CalcValueType,
-        SpaceCount
-    };
-
-    void Start(int name, const TXmlAttributes& attributes) override;
-    void End(int name) override;
-    void Text(std::string_view text) override;
-    void StartCell(const TXmlAttributes& attributes);
-    void EndCell();
-    void Check(const std::string& reason);
+    // Inflates the next part: it ends after a row's end tag at least FPartBytes in, or with the
+    // content. False when nothing is left.
+    bool CutPart(TPart& part);
+    // A parser whose events are taken as they come, of a content from its line firstLine on.
+    std::unique_ptr<TOdsContentParser> ParserHere(long firstLine);
+    // Takes the events of a part in order, as the rows of the chosen sheet; raises the failure.
+    void Take(std::vector<TOdsEvent>& events);
+    // Takes one event; gives why the sheet fails, or an empty text.
+    std::string Take(TOdsEvent& event);
+    // Raises the failure of the events taken.
+    void RaiseFailure() const;
+    bool Counts() const { return FSkipTables == 0 && FMode != TMode::Outside; }
 
     std::unique_ptr<TZipArchive> FArchive;
     std::optional<TZipArchive::TEntry> FContent;
+    std::size_t FPartBytes;
+    // Content inflated beyond the last part's end.
+    std::string FCarry;
+    bool FInflated = false;
+    bool FStarted = false;
+    long FNextLine = 1;
+    std::uint64_t FPosition = 0;
+    // The parser of the content here: at the start, and from a part that failed ahead on.
+    std::unique_ptr<TOdsContentParser> FHere;
+    // The elements open where the next part to take begins.
+    TOdsContext FContext;
+    std::deque<TPart> FAhead;
+    std::size_t FPartsTakenAhead = 0;
+    std::string FFailure;
 
     TMode FMode = TMode::Outside;
     int FTables = 0;
+    // The depth inside sheets whose rows are left out.
+    int FSkipTables = 0;
+    long FRowNumber = 1;
+    long FRowRepeat = 1;
     bool FLote = false;
+    bool FDone = false;
     bool FEnded = false;
     // No sheet "Lote" follows the first sheet.
     bool FAlone = false;
@@ -80,17 +103,4 @@ private:
     // Set to end the look for a sheet "Lote", which outlives it.
     std::atomic<bool> FStopLook = false;
     std::future<bool> FLook;
-    // The depth inside an element whose content is left out: another sheet, a comment.
-    int FSkip = 0;
-    long FRowNumber = 1;
-    long FRowRepeat = 1;
-    std::size_t FColumn = 0;
-    bool FInCell = false;
-    long FCellRepeat = 1;
-    TValue FValue = TValue::Text;
-    std::string FNumber;
-    std::optional<std::string> FStated;
-    std::string FText;
-    int FParagraphs = 0;
-    int FInParagraph = 0;
 };

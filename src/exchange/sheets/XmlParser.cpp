@@ -59,8 +59,9 @@ void TXmlParser::Raise(bool parsed) {
     if (!FFailure.empty())
         throw EWorkbookFileError(FFailure);
     if (!parsed && !FStopped)
-        throw EWorkbookFileError("está dañado: su XML no es válido en la línea " +
-                                 std::to_string(XML_GetCurrentLineNumber(FParser)));
+        throw EWorkbookFileError(
+            "está dañado: su XML no es válido en la línea " +
+            std::to_string(FFirstLine - 1 + long(XML_GetCurrentLineNumber(FParser))));
 }
 
 void TXmlParser::Parse(std::string_view data, bool final) {
@@ -122,6 +123,10 @@ int TXmlParser::ResolveUncached(std::string_view name, bool element) const {
     return 0;
 }
 
+std::uint64_t TXmlParser::TagEnd() const {
+    return std::uint64_t(XML_GetCurrentByteIndex(FParser) + XML_GetCurrentByteCount(FParser));
+}
+
 void TXmlParser::Stop() {
     if (!FStopped) {
         FStopped = true;
@@ -159,6 +164,7 @@ void TXmlParser::OnStart(void* self, const char* name, const char** attributes) 
     }
     const int id = parser.Resolve(name, true);
     parser.FOpen.push_back(id);
+    parser.FStartedName = name;
     parser.Start(id, parser.FAttributeValues);
 }
 

@@ -49,6 +49,20 @@ public:
     // The bytes parsed so far.
     std::uint64_t Parsed() const { return FParsed; }
 
+    // A prefix bound by an open element: "" for the default namespace.
+    struct TBinding {
+        std::string Prefix;
+        std::string Uri;
+        // The depth of the element that declares it: 0 for the outermost.
+        long Depth;
+
+        bool operator==(const TBinding&) const = default;
+    };
+
+    // Counts the document's lines from first on, for its messages: the parser was given a part of
+    // a document that starts on that line.
+    void SetFirstLine(long first) { FFirstLine = first; }
+
 protected:
     // Gives the element or attribute local of any of the namespaces uris the id (above 0). An
     // attribute without a prefix is of no namespace: its uri is empty.
@@ -57,6 +71,15 @@ protected:
     virtual void Start(int name, const TXmlAttributes& attributes) = 0;
     virtual void End(int name) = 0;
     virtual void Text(std::string_view text);
+
+    // How many elements are open: in Start the started one counts, in End the ended one no longer.
+    std::size_t Depth() const { return FOpen.size(); }
+    // The name of the element that Start is given, as written.
+    std::string_view StartedName() const { return FStartedName; }
+    // In a handler, the offset in the document just past the element's tag.
+    std::uint64_t TagEnd() const;
+    // The prefixes bound by the open elements, outermost first.
+    const std::vector<TBinding>& Bindings() const { return FBindings; }
 
     // Ends the parsing without a failure.
     void Stop();
@@ -68,12 +91,6 @@ private:
         std::string Uri;
         std::string Local;
         int Id;
-    };
-    struct TBinding {
-        std::string Prefix;
-        std::string Uri;
-        // The depth of the element that declares it.
-        long Depth;
     };
     struct TCached {
         std::string Name;
@@ -104,4 +121,6 @@ private:
     bool FStopped = false;
     std::string FFailure;
     std::uint64_t FParsed = 0;
+    long FFirstLine = 1;
+    const char* FStartedName = "";
 };
