@@ -42,8 +42,8 @@ struct TOdsContext {
 // Parses an .ods content, or a part of it that starts and ends between rows, into events.
 // Cells hold their stored values: numbers (formulas' results too), booleans as 1 and 0, the
 // paragraphs of texts joined by line breaks, the shown text of dates and of errors; comments and
-// sheets drawn inside cells are left out. A text longer than a sheet's cell is cut just beyond
-// THerdSheetSource::CellBytes, which its reader then refuses.
+// sheets drawn inside cells are left out. A text longer than cellBytes is cut one byte beyond
+// them, for its reader to refuse.
 class TOdsContentParser : public TXmlParser {
 public:
     // Given each event as it is parsed; false ends the parsing.
