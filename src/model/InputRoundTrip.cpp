@@ -56,25 +56,32 @@ TInputTexts ShowInputTexts(const TVeskDairy& model, char decimalSeparator) {
     return inputs;
 }
 
+namespace {
+
 // The state is read first, so each later input is read or kept by the state just stored. A state
-// beyond the heifer reads what the heifer reads.
-void ReadInputTexts(const TInputTexts& inputs, TVeskDairy& model, char decimalSeparator) {
+// beyond the heifer reads what the heifer reads. widget(input) gives what the input's widget holds.
+template <class TWidget>
+void ReadInOrder(TVeskDairy& model, char decimalSeparator, const TWidget& widget) {
     for (const std::size_t i : ReadOrder) {
         const TAnimalInput& input = AnimalInputs[i];
         if (HasState(input.ReadFor, std::min<int>(model.Tipo, tpVaquilla)))
-            ReadInput(input, inputs[i], model, decimalSeparator);
+            ReadInput(input, widget(i), model, decimalSeparator);
     }
+}
+
+} // namespace
+
+void ReadInputTexts(const TInputTexts& inputs, TVeskDairy& model, char decimalSeparator) {
+    ReadInOrder(model, decimalSeparator,
+                [&](std::size_t i) -> const TInputWidgetValue& { return inputs[i]; });
 }
 
 // As ReadInputTexts(ShowInputTexts(model)), formatting only the inputs read: each input's field
 // is its own, so it still holds its shown value when its turn to be read comes.
 void RoundTripInputs(TVeskDairy& model, char decimalSeparator) {
-    for (const std::size_t i : ReadOrder) {
-        const TAnimalInput& input = AnimalInputs[i];
-        if (HasState(input.ReadFor, std::min<int>(model.Tipo, tpVaquilla)))
-            ReadInput(input, ShowInputText(input, model, decimalSeparator), model,
-                      decimalSeparator);
-    }
+    ReadInOrder(model, decimalSeparator, [&](std::size_t i) {
+        return ShowInputText(AnimalInputs[i], model, decimalSeparator);
+    });
 }
 
 // The value is clamped before it is stored, so that no typed real overflows its field.

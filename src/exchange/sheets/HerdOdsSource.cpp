@@ -3,7 +3,6 @@
 #include "platform/utf8_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstring>
 
@@ -175,7 +174,7 @@ bool THerdOdsSource::More() {
     return !Last();
 }
 
-bool THerdOdsSource::CutPart(TPart& part) {
+void THerdOdsSource::CutPart(TPart& part) {
     constexpr std::size_t Block = std::size_t(1) << 16;
     std::string& bytes = part.Bytes;
     bytes = std::move(FCarry);
@@ -202,7 +201,6 @@ bool THerdOdsSource::CutPart(TPart& part) {
     }
     part.FirstLine = FNextLine;
     FNextLine += LineBreaks(bytes);
-    return !bytes.empty();
 }
 
 bool THerdOdsSource::LoteMayFollow(const std::string& path, const std::atomic<bool>& stop) {

@@ -59,8 +59,8 @@ private:
     static bool LoteMayFollow(const std::string& path, const std::atomic<bool>& stop);
 
     // Inflates the next part: it ends after a row's end tag at least FPartBytes in, or with the
-    // content. False when nothing is left.
-    bool CutPart(TPart& part);
+    // content.
+    void CutPart(TPart& part);
     // A parser whose events are taken as they come, of a content from its line firstLine on.
     std::unique_ptr<TOdsContentParser> ParserHere(long firstLine);
     // Takes the events of a part in order, as the rows of the chosen sheet; raises the failure.

@@ -104,7 +104,7 @@ bool TOdsContentParser::ParsePart(std::string_view part, const TOdsContext& clos
     Parse(part, closing.Names.empty());
     if (!closing.Names.empty()) {
         // The part ends with a row's end tag, parsed, and inside the elements it began in.
-        if (LastRowEnd() != Parsed() || !Between() || Context() != closing)
+        if (LastRowEnd() != Parsed() || Context() != closing)
             return false;
         FQuiet = true;
         Parse(closing.EndTags(), true);

@@ -61,10 +61,8 @@ public:
 
     // The events parsed, when no taker takes them.
     std::vector<TOdsEvent>& Events() { return FEvents; }
-    // The elements open now; meaningful between rows (Between).
+    // The elements open now; meaningful between rows.
     TOdsContext Context() const;
-    // Whether no row is open.
-    bool Between() const { return FRowDepth == 0; }
     // The offset in what was parsed just past the last row's end tag: where the parsing has
     // come when it ends there.
     std::uint64_t LastRowEnd() const { return FLastRowEnd; }
