@@ -1,6 +1,6 @@
 #include "exchange/ModelFile.h"
 #include "model/AnimalInputs.h"
-#include "model/InputRoundTrip.h"
+#include "model/InputRules.h"
 #include "model/IntakeCurve.h"
 #include "model/UVesk.h"
 #include "platform/number_text.h"
@@ -74,7 +74,7 @@ TEST_P(VeskCalcCurveCases, PrintsTheModelPointByPoint) {
     }
     const bool raw = std::find(c.Options.begin(), c.Options.end(), "--raw") != c.Options.end();
     if (!raw)
-        RoundTripInputs(model, c.DecimalSeparator);
+        ApplyInputRules(model);
 
     const TRun run = Run(arguments);
     EXPECT_EQ(run.ExitCode, 0);

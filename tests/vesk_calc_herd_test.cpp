@@ -1,5 +1,5 @@
 #include "exchange/ModelFile.h"
-#include "model/InputRoundTrip.h"
+#include "model/InputRules.h"
 #include "model/UVesk.h"
 #include "platform/number_text.h"
 
@@ -156,7 +156,7 @@ std::optional<double> NASEMOf(const std::string& file, bool raw) {
     TVeskDairy model;
     LoadModel(file, model, '.');
     if (!raw)
-        RoundTripInputs(model, '.');
+        ApplyInputRules(model);
     model.EstimateIntakeNASEM();
     return model.ConsumoNASEM;
 }

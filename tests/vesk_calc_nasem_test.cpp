@@ -1,6 +1,6 @@
 #include "exchange/ModelFile.h"
 #include "model/AnimalInputs.h"
-#include "model/InputRoundTrip.h"
+#include "model/InputRules.h"
 #include "model/NASEMTable.h"
 #include "model/UVesk.h"
 
@@ -68,7 +68,7 @@ TEST_P(VeskCalcNasemCases, PrintsTheTableOfTheAnimal) {
         SetDefaultAnimal(model);
     }
     if (std::find(c.Options.begin(), c.Options.end(), "--raw") == c.Options.end())
-        RoundTripInputs(model, c.DecimalSeparator);
+        ApplyInputRules(model);
 
     const TRun run = Run(arguments);
     EXPECT_EQ(run.ExitCode, 0);

@@ -11,7 +11,7 @@
 #include "exchange/herd/HerdTable.h"
 #include "exchange/herd/HerdWorkbook.h"
 #include "model/AnimalInputs.h"
-#include "model/InputRoundTrip.h"
+#include "model/InputRules.h"
 #include "model/IntakeCurve.h"
 #include "model/NASEMTable.h"
 #include "model/ReportText.h"
@@ -162,7 +162,7 @@ TVeskDairy Animal(const TVeskDairy& named, const TOptions& options, const std::s
         SetDefaultAnimal(model);
     }
     if (!options.Raw) {
-        RoundTripInputs(model, decimalSeparator);
+        ApplyInputRules(model);
     }
     return model;
 }

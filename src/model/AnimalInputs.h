@@ -252,6 +252,12 @@ inline constexpr std::size_t AnimalInputCount = AnimalInputs.size();
 static_assert(std::none_of(AnimalInputs.begin(), AnimalInputs.end(),
                            [](const TAnimalInput& input) { return input.Key.empty(); }));
 
+// The window's rule for numbers is arithmetic within these bounds (ShownNumericValue).
+static_assert(std::all_of(AnimalInputs.begin(), AnimalInputs.end(), [](const TAnimalInput& input) {
+    return input.Limits.Decimal >= 0 && input.Limits.Decimal <= 4 &&
+           input.Limits.MinValue >= -1e9L && input.Limits.MaxValue <= 1e9L;
+}));
+
 // A choice (radio group) rather than a number.
 constexpr bool IsChoice(const TAnimalInput& input) {
     return !input.Items.empty();

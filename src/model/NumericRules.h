@@ -37,6 +37,13 @@ int32_t ReadNumericInteger(std::string_view text, const TNumericSpec& limits,
 // value clamped to MinValue .. MaxValue.
 long double ClampNumeric(long double value, const TNumericSpec& limits);
 
+// The value the input holds once value is written into it and its text read back, as arithmetic
+// with no text in between: clamped to MinValue .. MaxValue, then a real input's value rounded to
+// Decimal decimals (halves away from zero), an integer input's to the nearest integer (halves to
+// even); a value that rounds to zero is +0. NaN, whose text does not read, gives what unparsable
+// text gives. For limits within ±10^9 and 0 to 4 decimals.
+long double ShownNumericValue(long double value, const TNumericSpec& limits);
+
 // The text shown after writing value: clamped, then a real input in fixed notation with Decimal
 // decimals (halves away from zero), an integer input rounded to the nearest integer (halves to
 // even) without decimals.

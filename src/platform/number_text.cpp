@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "platform/c_locale.h"
 
@@ -43,38 +44,15 @@ std::string Compose(bool negative, std::string_view digits, int decimals, char d
     return large.empty() ? std::string(small, size) : large;
 }
 
-// A value below 2^64 with up to four decimals: its 64-bit significand times 10^decimals is exact
-// in 128 bits, and so are the count of units shifted out of it and the tie test on the first bit
-// dropped. The significand and the exponent are read from the x87 extended format, which both
-// platforms' long double has, rather than through frexp and ldexp, which cost a herd a tenth of
-// its time.
+// The digits of the exact count, where it fits 64 bits.
 bool FormatExactCount(long double magnitude, bool negative, int decimals, char decimalSeparator,
                       std::string& text) {
-    static_assert(std::numeric_limits<long double>::digits == 64);
-    static constexpr uint64_t Powers[] = {1, 10, 100, 1000, 10000};
-    uint64_t significand = 0;
-    uint16_t exponent = 0;
-    std::memcpy(&significand, &magnitude, sizeof significand);
-    std::memcpy(&exponent, reinterpret_cast<const char*>(&magnitude) + sizeof significand,
-                sizeof exponent);
-    // The value is significand × 2^-shift; a subnormal's shift is beyond any count.
-    const int shift = 16383 + 63 - (exponent & 0x7fff);
-    if (decimals > 4 || shift < 0) {
-        return false;
-    }
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * Powers[decimals];
-    // The product has at most 78 bits: from a shift of 80 on, less than half a unit is left.
-    unsigned __int128 count = 0;
-    if (shift == 0) {
-        count = scaled;
-    } else if (shift < 80) {
-        count = (scaled >> shift) + ((scaled >> (shift - 1)) & 1);
-    }
-    if (count > std::numeric_limits<uint64_t>::max()) {
+    const std::optional<uint64_t> count = ExactRoundedCount(magnitude, decimals);
+    if (!count) {
         return false;
     }
     char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(count));
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, *count);
     text = Compose(negative, std::string_view(buffer, result.ptr), decimals, decimalSeparator);
     return true;
 }
@@ -129,6 +107,38 @@ bool ExactDecimal(uint64_t mantissa, int digits, long exponent, bool negative, l
 }
 
 } // namespace
+
+// A value below 2^64 with up to four decimals: its 64-bit significand times 10^decimals is exact
+// in 128 bits, and so are the count of units shifted out of it and the tie test on the first bit
+// dropped. The significand and the exponent are read from the x87 extended format, which both
+// platforms' long double has, rather than through frexp and ldexp, which cost a herd a tenth of
+// its time.
+std::optional<uint64_t> ExactRoundedCount(long double magnitude, int decimals) {
+    static_assert(std::numeric_limits<long double>::digits == 64);
+    static constexpr uint64_t Powers[] = {1, 10, 100, 1000, 10000};
+    uint64_t significand = 0;
+    uint16_t exponent = 0;
+    std::memcpy(&significand, &magnitude, sizeof significand);
+    std::memcpy(&exponent, reinterpret_cast<const char*>(&magnitude) + sizeof significand,
+                sizeof exponent);
+    // The value is significand × 2^-shift; a subnormal's shift is beyond any count.
+    const int shift = 16383 + 63 - (exponent & 0x7fff);
+    if (decimals < 0 || decimals > 4 || shift < 0) {
+        return std::nullopt;
+    }
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * Powers[decimals];
+    // The product has at most 78 bits: from a shift of 80 on, less than half a unit is left.
+    unsigned __int128 count = 0;
+    if (shift == 0) {
+        count = scaled;
+    } else if (shift < 80) {
+        count = (scaled >> shift) + ((scaled >> (shift - 1)) & 1);
+    }
+    if (count > std::numeric_limits<uint64_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<uint64_t>(count);
+}
 
 std::string FormatFixed(long double value, int decimals, char decimalSeparator) {
     if (std::isnan(value)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,11 @@
 // with halves away from zero; at least one integer digit; no thousands separator; "-" when the
 // rounded value is negative.
 std::string FormatFixed(long double value, int decimals, char decimalSeparator);
+
+// The count of units of 10^-decimals nearest to a finite magnitude of 0 or more, halves away from
+// zero, computed exactly from its binary value: the digits FormatFixed writes. None for decimals
+// beyond 0 to 4 or a count beyond 64 bits.
+std::optional<uint64_t> ExactRoundedCount(long double magnitude, int decimals);
 
 // The double nearest to the text FormatFixed(value, decimals, ...) writes, for decimals 0 to 4:
 // value rounded with halves away from zero, with no text in between. Exact for a float with any

@@ -1,7 +1,7 @@
 #include "exchange/herd/HerdLimits.h"
 
 #include "model/AnimalInputs.h"
-#include "model/InputRoundTrip.h"
+#include "model/InputRules.h"
 #include "model/NASEMTable.h"
 #include "model/OfferedBand.h"
 #include "model/ReportText.h"
@@ -84,7 +84,7 @@ void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, const THerdOptions& o
     SetRowInputs(row, model);
     try {
         if (!options.Raw)
-            RoundTripInputs(model, options.DecimalSeparator);
+            ApplyInputRules(model);
         TVeskDairy estimate = model;
         estimate.EstimateIntake();
         model.Calculate();

@@ -2,7 +2,7 @@
 
 #include "exchange/ModelFile.h"
 #include "exchange/herd/HerdPipeline.h"
-#include "model/InputRoundTrip.h"
+#include "model/InputRules.h"
 #include "model/NumericRules.h"
 #include "model/ReportText.h"
 #include "platform/number_text.h"
@@ -190,7 +190,7 @@ QVariant THerdTableModel::InputData(const THerdRow& row, TInput input, int role)
                                         static_cast<std::uint32_t>(input)));
         if (changed)
             return QStringLiteral("Valor usado en el cálculo: %1")
-                .arg(WidgetText(input, AcceptedInputValue(key, row.Values[input], Separator())));
+                .arg(WidgetText(input, AcceptedInputValue(key, row.Values[input])));
         return {};
     case Qt::ForegroundRole:
         if (input == inConsumo && used && row.Results.OutsideBand)
@@ -339,8 +339,8 @@ bool THerdTableModel::setData(const QModelIndex& index, const QVariant& value, i
     THerdRow after = before;
     QString text;
     if (const auto input = ColumnInput(index.column())) {
-        const auto accepted = static_cast<double>(
-            AcceptedInputValue(AnimalInputs[*input], value.toDouble(), Separator()));
+        const auto accepted =
+            static_cast<double>(AcceptedInputValue(AnimalInputs[*input], value.toDouble()));
         if (accepted == before.Values[*input] && !InputFails(before, *input))
             return false;
         SetRowInput(after, *input, accepted);

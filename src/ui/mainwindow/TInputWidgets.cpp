@@ -1,8 +1,7 @@
 #include "ui/mainwindow/TInputWidgets.h"
 
-#include "model/InputRoundTrip.h"
+#include "model/InputRules.h"
 #include "model/UVesk.h"
-#include "platform/regional.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/InputLabels.h"
 #include "ui/widgets/TNumericEdit.h"
@@ -47,18 +46,17 @@ TNumericEdit* TInputWidgets::CreateNumber(TInput input, QWidget* parent) {
 }
 
 void TInputWidgets::ReadInputs(QWidget* window) {
-    const char separator = Regional().DecimalSeparator;
-    TInputTexts inputs;
+    TInputValues inputs;
     for (std::size_t i = 0; i < AnimalInputCount; ++i) {
         if (const auto* choice = qobject_cast<const TRadioGroup*>(FWidgets[i]))
             inputs[i].ItemIndex = choice->ItemIndex();
         else if (const auto* number = qobject_cast<const TNumericEdit*>(FWidgets[i]))
-            inputs[i].Text = number->text().toStdString();
+            inputs[i].Value = number->Value();
         else
-            inputs[i] = ShowInputText(AnimalInputs[i], FDairy, separator);
+            inputs[i] = ShownInput(AnimalInputs[i], FDairy);
     }
     try {
-        ReadInputTexts(inputs, FDairy, separator);
+        ReadInputValues(inputs, FDairy);
     } catch (const EConvertError&) {
         QMessageBox::critical(window, QStringLiteral("Error en entrada de datos"),
                               QStringLiteral("Se encontró un cantidad no válida  en\n"

@@ -37,7 +37,10 @@ TNumericEdit::TNumericEdit(const TNumericSpec& limits, QWidget* parent)
 }
 
 long double TNumericEdit::Value() const {
-    return ReadNumericValue(lineEdit()->text().toStdString(), FSpec, Separator());
+    const QString text = lineEdit()->text();
+    if (FShownSeparator == Separator() && text == FShownText)
+        return FShownValue;
+    return ReadNumericValue(text.toStdString(), FSpec, Separator());
 }
 
 int32_t TNumericEdit::AsInteger() const {
@@ -45,7 +48,10 @@ int32_t TNumericEdit::AsInteger() const {
 }
 
 void TNumericEdit::SetValue(long double value) {
-    lineEdit()->setText(QString::fromStdString(WriteNumericValue(value, FSpec, Separator())));
+    FShownSeparator = Separator();
+    FShownValue = ShownNumericValue(value, FSpec);
+    FShownText = QString::fromStdString(WriteNumericValue(value, FSpec, FShownSeparator));
+    lineEdit()->setText(FShownText);
 }
 
 void TNumericEdit::SetText(const QString& text) {

@@ -22,7 +22,8 @@ public:
     long double Increment() const { return FSpec.Increment; }
     int Decimal() const { return FSpec.Decimal; }
 
-    // The value of the text as typed: unparsable text reads as MinValue, nothing is clamped.
+    // The value of the text as typed: unparsable text reads as MinValue, nothing is clamped. Text
+    // that SetValue wrote stands for the value it showed, which needs no reading.
     long double Value() const;
     // The value truncated toward zero; EConvertError beyond 32 bits.
     int32_t AsInteger() const;
@@ -49,4 +50,8 @@ private:
     void Paste(QClipboard::Mode mode);
 
     TNumericSpec FSpec;
+    // The text SetValue wrote, with the separator it wrote it with, and the value it shows.
+    QString FShownText;
+    char FShownSeparator = 0;
+    long double FShownValue = 0;
 };
