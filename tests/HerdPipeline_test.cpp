@@ -43,11 +43,10 @@ TEST(HerdPipeline, WritesEveryRowInOrderAndCountsTheFailures) {
     THerdRowReader rows(reader, '.', false);
     TRecordingOutput output;
     std::vector<std::uint64_t> positions;
-    const THerdRun run =
-        RunHerd(rows, output, {false, '.', false}, [&](std::uint64_t position, auto) {
-            positions.push_back(position);
-            return true;
-        });
+    const THerdRun run = RunHerd(rows, output, {false, false}, [&](std::uint64_t position, auto) {
+        positions.push_back(position);
+        return true;
+    });
     EXPECT_TRUE(run.Complete);
     EXPECT_EQ(run.Animals, 10000u);
     EXPECT_EQ(run.Failed, 1429u);
@@ -69,7 +68,7 @@ TEST(HerdPipeline, WideRowsMakeSmallBatches) {
     THerdRowReader rows(reader, '.', false);
     TRecordingOutput output;
     int batches = 0;
-    const THerdRun run = RunHerd(rows, output, {true, '.', false}, [&](auto, auto) {
+    const THerdRun run = RunHerd(rows, output, {true, false}, [&](auto, auto) {
         ++batches;
         return true;
     });
@@ -85,7 +84,7 @@ TEST(HerdPipeline, TheHookCancelsAndTheOutputStopsTheRun) {
         THerdRowReader rows(reader, '.', false);
         TRecordingOutput output;
         const THerdRun run =
-            RunHerd(rows, output, {false, '.', false}, [](auto, auto) { return false; });
+            RunHerd(rows, output, {false, false}, [](auto, auto) { return false; });
         EXPECT_FALSE(run.Complete);
         EXPECT_EQ(run.Animals, HerdBatchRows);
         EXPECT_EQ(output.Writes, 2);
@@ -95,7 +94,7 @@ TEST(HerdPipeline, TheHookCancelsAndTheOutputStopsTheRun) {
     THerdRowReader rows(reader, '.', false);
     TRecordingOutput output;
     output.RefuseAt = 3;
-    EXPECT_FALSE(RunHerd(rows, output, {false, '.', false}).Complete);
+    EXPECT_FALSE(RunHerd(rows, output, {false, false}).Complete);
     EXPECT_EQ(output.Writes, 3);
 }
 
@@ -112,7 +111,7 @@ TEST(HerdPipeline, CsvOutputWritesTitlesThenRows) {
                            written += text;
                            return true;
                        });
-    const THerdRun run = RunHerd(rows, csv, {true, '.', false});
+    const THerdRun run = RunHerd(rows, csv, {true, false});
     EXPECT_TRUE(run.Complete);
     EXPECT_EQ(run.Failed, 1u);
     const std::vector<std::string> expectedStarts = {"t,t,", "A,Vaca en producción,10.00,", "B,,,"};
@@ -147,27 +146,27 @@ TEST(HerdPipeline, TheWindowsRowsCalculateAsTheCommandLines) {
         THerdReader reader(in, "lote", '.');
         THerdRowReader rows(reader, '.', false);
         THerdCsvOutput output = csv(commandLine);
-        const THerdRun run = RunHerd(rows, output, {false, '.', true});
+        const THerdRun run = RunHerd(rows, output, {false, true});
         ASSERT_TRUE(run.Complete);
         failed = run.Failed;
     }
     std::istringstream in(table);
     THerdReader reader(in, "lote", '.');
     THerdRowReader rowReader(reader, '.', true);
-    std::vector<THerdRow> rows = ReadHerdRows(rowReader, '.');
+    std::vector<THerdRow> rows = ReadHerdRows(rowReader);
     ASSERT_EQ(rows.size(), 5000u);
     std::string exported;
     THerdCsvOutput output = csv(exported);
-    EXPECT_EQ(WriteHerdRows(rows, output, '.').Failed, failed);
+    EXPECT_EQ(WriteHerdRows(rows, output).Failed, failed);
     EXPECT_GT(failed, 455u) << "the cells that fail to read, and the states without formulas";
     EXPECT_EQ(exported, commandLine);
 
     for (THerdRow& row : rows)
         row.Results = THerdResults();
-    CalculateHerdRows(rows, '.');
+    CalculateHerdRows(rows);
     std::string again;
     THerdCsvOutput againOutput = csv(again);
-    WriteHerdRows(rows, againOutput, '.');
+    WriteHerdRows(rows, againOutput);
     EXPECT_EQ(again, commandLine);
 }
 

@@ -151,7 +151,7 @@ TEST(HerdRowFile, AFailingRowKeepsWhatCouldBeRead) {
     EXPECT_EQ(RowError(row), "Línea 2, columna Peso: «6OO» no es un número.");
     EXPECT_EQ(InputCellText(row, Input(inPeso), '.'), "6OO");
 
-    CalculateHerdRows({&row, 1}, '.');
+    CalculateHerdRows({&row, 1});
     for (std::size_t column = 1; column + 1 < HerdColumns; ++column)
         EXPECT_EQ(HerdCell(row, column).Kind, THerdCell::TKind::Empty) << column;
     EXPECT_EQ(HerdCell(row, HerdColumns - 1).Text, RowError(row));
@@ -215,12 +215,12 @@ TEST(HerdRowCalculation, GivesTheCellsOfTheLimitsTable) {
                {{"Nombre", "D"}, {"DIM", "3"}},
                {{"Nombre", "E"}, {"Peso", "x"}}});
     TRead read = Read(text, '.');
-    CalculateHerdRows(read.Rows, '.');
+    CalculateHerdRows(read.Rows);
 
     std::istringstream in(text);
     THerdReader reader(in, "t.csv", '.');
     THerdRowReader values(reader, '.', false);
-    std::vector<THerdRow> expected = ReadHerdRows(values, '.');
+    std::vector<THerdRow> expected = ReadHerdRows(values);
     ASSERT_EQ(expected.size(), read.Rows.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const THerdRow& row = read.Rows[i];

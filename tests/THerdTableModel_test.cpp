@@ -39,7 +39,7 @@ protected:
         std::istringstream in(table);
         THerdReader reader(in, "t.csv", ',');
         THerdRowReader rows(reader, ',', true);
-        FModel.Reset(ReadHerdRows(rows, ','), rows.OtherTitles());
+        FModel.Reset(ReadHerdRows(rows), rows.OtherTitles());
     }
     QVariant Data(int row, int column, int role = Qt::DisplayRole) const {
         return FModel.data(FModel.index(row, column), role);

@@ -283,7 +283,7 @@ int HerdToWorkbook(THerdRowReader& rows, const TVeskDairy& named, const TOptions
                    char decimalSeparator) {
     try {
         THerdWorkbook book(*options.Xlsx, HerdTitles(named), HerdColumnOrder(options.Nasem));
-        const THerdRun run = RunHerd(rows, book, {options.Raw, decimalSeparator, options.Nasem});
+        const THerdRun run = RunHerd(rows, book, {options.Raw, options.Nasem});
         book.Commit();
         return run.Failed > 0 ? 1 : 0;
     } catch (const EWorkbookError& error) {
@@ -298,7 +298,7 @@ int HerdToCsv(THerdReader& reader, THerdRowReader& rows, const TVeskDairy& named
               const TOptions& options, char decimalSeparator) {
     THerdCsvOutput csv(HerdTitles(named), HerdColumnOrder(options.Nasem), reader.Separator(),
                        decimalSeparator, Put);
-    const THerdRun run = RunHerd(rows, csv, {options.Raw, decimalSeparator, options.Nasem});
+    const THerdRun run = RunHerd(rows, csv, {options.Raw, options.Nasem});
     if (!run.Complete) {
         std::cerr << OutputFailure;
         return 2;

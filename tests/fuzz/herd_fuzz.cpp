@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 THerdReader reader(in, "lote", decimalSeparator);
                 THerdRowReader rows(reader, decimalSeparator, false);
                 TCheckedRows checked(reader.Separator(), decimalSeparator);
-                RunHerd(rows, checked, {raw, decimalSeparator, true});
+                RunHerd(rows, checked, {raw, true});
             } catch (const EHerdError&) {
             }
         }

@@ -85,12 +85,19 @@ void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, const THerdOptions& o
     try {
         if (!options.Raw)
             ApplyInputRules(model);
-        TVeskDairy estimate = model;
-        estimate.EstimateIntake();
+        // The calculation's own estimate is the live one but for a heifer's, whose energy term
+        // it takes rounded to four decimals; hers is made apart, before it.
+        const bool heifer = model.Tipo == tpVaquilla;
+        float estimate = 0;
+        if (heifer) {
+            model.EstimateIntake();
+            estimate = model.ConsumoEstimado;
+        }
         model.Calculate();
+        if (!heifer)
+            estimate = model.ConsumoEstimado;
         model.EstimateIntakeNASEM();
-        results.OutsideBand = estimate.ConsumoEstimado != 0 &&
-                              OfferedOutsideBand(estimate.ConsumoEstimado, model.Consumo);
+        results.OutsideBand = estimate != 0 && OfferedOutsideBand(estimate, model.Consumo);
     } catch (const std::exception& failure) {
         row.Texts.Set(THerdRowTexts::TKind::CalculationFailure, 0, ErrorReportText(failure.what()));
     }

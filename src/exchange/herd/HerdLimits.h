@@ -41,16 +41,15 @@ inline constexpr std::array<std::size_t, HerdCellCount> HerdNASEMOrder = [] {
 // The cells of a table's columns, in their order, with or without the NASEM requirements.
 std::span<const std::size_t> HerdColumnOrder(bool nasem);
 
-// How a herd is calculated: through the window's inputs unless Raw, numbers with the decimal
-// separator, and with the NASEM requirements or not.
+// How a herd is calculated: through the window's inputs unless Raw, and with the NASEM
+// requirements or not.
 struct THerdOptions {
     bool Raw = false;
-    char DecimalSeparator = '.';
     bool NASEM = false;
 };
 
 // Calculates the row's animal as vesk-calc calculates a model file: first through the window's
-// inputs unless raw, then Calculate; the warning comes from EstimateIntake, and the NASEM 2021
+// inputs unless raw, then Calculate; the warning comes from the live estimate, and the NASEM 2021
 // intake stands beside the results, with the concentrations of the NASEM requirements when asked
 // for. The results go into the row; a failure of the model becomes the row's error, with its full
 // stop. A row that failed to read keeps its failure and is not calculated. model is scratch

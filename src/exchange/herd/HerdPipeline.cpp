@@ -3,6 +3,7 @@
 #include "exchange/herd/HerdLimits.h"
 #include "exchange/herd/HerdRowReader.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <thread>
@@ -52,9 +53,7 @@ struct TWorker {
 
 // The herd window calculates through its inputs, with the NASEM requirements, which it shows
 // when asked.
-THerdOptions WindowOptions(char decimalSeparator) {
-    return {false, decimalSeparator, true};
-}
+constexpr THerdOptions WindowOptions{false, true};
 
 // Rows in memory, each moved out to be calculated and given back to the same place.
 class TRowsInPlace : public THerdRowSource, public THerdOutput {
@@ -81,26 +80,6 @@ private:
     std::span<THerdRow> FRows;
     std::size_t FTaken = 0;
     std::size_t FGiven = 0;
-};
-
-// Rows in memory, each copied to be calculated.
-class TRowCopies : public THerdRowSource {
-public:
-    explicit TRowCopies(std::span<const THerdRow> rows) : FRows(rows) {}
-
-    bool Take(THerdRow& row, TCsvRecord&) override {
-        if (FTaken == FRows.size())
-            return false;
-        row = FRows[FTaken++];
-        return true;
-    }
-    void Read(const TCsvRecord&, THerdRow&, TVeskDairy&) const override {}
-    std::uint64_t Position() const override { return FTaken; }
-    std::uint64_t Size() const override { return FRows.size(); }
-
-private:
-    std::span<const THerdRow> FRows;
-    std::size_t FTaken = 0;
 };
 
 // Keeps every calculated row, a batch at a time, until they go into one vector of their number.
@@ -187,18 +166,37 @@ THerdRun RunHerd(THerdRowSource& source, THerdOutput& output, const THerdOptions
     return run;
 }
 
-std::vector<THerdRow> ReadHerdRows(THerdRowReader& rows, char decimalSeparator) {
+std::vector<THerdRow> ReadHerdRows(THerdRowReader& rows) {
     TRowCollector collector;
-    RunHerd(rows, collector, WindowOptions(decimalSeparator));
+    RunHerd(rows, collector, WindowOptions);
     return collector.Rows();
 }
 
-void CalculateHerdRows(std::span<THerdRow> rows, char decimalSeparator) {
+void CalculateHerdRows(std::span<THerdRow> rows) {
     TRowsInPlace inPlace(rows);
-    RunHerd(inPlace, inPlace, WindowOptions(decimalSeparator));
+    RunHerd(inPlace, inPlace, WindowOptions);
 }
 
-THerdRun WriteHerdRows(std::span<const THerdRow> rows, THerdOutput& output, char decimalSeparator) {
-    TRowCopies copies(rows);
-    return RunHerd(copies, output, WindowOptions(decimalSeparator));
+// The output may move from the rows it is given, so it is given copies of a batch.
+THerdRun WriteHerdRows(std::span<const THerdRow> rows, THerdOutput& output) {
+    THerdRun run;
+    if (!output.Begin())
+        return run;
+    std::vector<THerdRow> batch;
+    std::string text;
+    for (std::size_t first = 0; first < rows.size(); first += batch.size()) {
+        const std::span<const THerdRow> part =
+            rows.subspan(first, std::min(HerdBatchRows, rows.size() - first));
+        batch.assign(part.begin(), part.end());
+        text.clear();
+        for (const THerdRow& row : batch) {
+            run.Failed += !RowError(row).empty();
+            output.Format(row, text);
+        }
+        if (!output.Write(batch, text))
+            return run;
+        run.Animals += batch.size();
+    }
+    run.Complete = true;
+    return run;
 }

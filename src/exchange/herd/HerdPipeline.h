@@ -40,8 +40,9 @@ THerdRun RunHerd(THerdRowSource& source, THerdOutput& output, const THerdOptions
 // The herd window's uses of the engine, each through the window's inputs and with the NASEM
 // requirements. Every row of a table, read keeping its cells and calculated, in a vector that
 // holds no more than them:
-std::vector<THerdRow> ReadHerdRows(THerdRowReader& rows, char decimalSeparator);
+std::vector<THerdRow> ReadHerdRows(THerdRowReader& rows);
 // rows calculated again where they stand:
-void CalculateHerdRows(std::span<THerdRow> rows, char decimalSeparator);
-// copies of rows calculated and given to output.
-THerdRun WriteHerdRows(std::span<const THerdRow> rows, THerdOutput& output, char decimalSeparator);
+void CalculateHerdRows(std::span<THerdRow> rows);
+
+// Gives rows that are calculated already to output as the engine gives its own, a batch at a time.
+THerdRun WriteHerdRows(std::span<const THerdRow> rows, THerdOutput& output);

@@ -450,7 +450,7 @@ int THerdTableModel::Position(std::uint32_t id) const {
 }
 
 void THerdTableModel::Calculate(std::span<THerdRow> rows) {
-    CalculateHerdRows(rows, Separator());
+    CalculateHerdRows(rows);
 }
 
 // Each run of rows that stand together is one insertion, unless there are too many of them.

@@ -74,7 +74,7 @@ THerdRead ReadHerd(const std::string& path, char decimalSeparator) {
     THerdReader reader(path, decimalSeparator);
     THerdRowReader rows(reader, decimalSeparator, true);
     THerdRead read;
-    read.Rows = ReadHerdRows(rows, decimalSeparator);
+    read.Rows = ReadHerdRows(rows);
     read.OtherTitles = rows.OtherTitles();
     read.Windows1252 = reader.Windows1252();
     read.Sheet = reader.Sheet();
@@ -320,7 +320,7 @@ void THerdWindow::acExcelExecute() {
     {
         const TWaitCursor wait;
         THerdWorkbook workbook(book, FTitles, HerdColumnOrder(acVerNASEM->isChecked()));
-        WriteHerdRows(FModel->Rows(), workbook, Regional().DecimalSeparator);
+        WriteHerdRows(FModel->Rows(), workbook);
         workbook.Commit();
     }
     if (!FSheetOpener(book))

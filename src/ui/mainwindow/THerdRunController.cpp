@@ -93,7 +93,7 @@ std::optional<THerdRunController::TOutcome> THerdRunController::Calculate(const 
     progress.setMinimumDuration(500);
     progress.setValue(0);
     THerdRowReader rows(reader, decimalSeparator, false);
-    const THerdRun run = RunHerd(rows, workbook, {false, decimalSeparator, false},
+    const THerdRun run = RunHerd(rows, workbook, {false, false},
                                  [&](std::uint64_t position, std::uint64_t size) {
                                      // Short of the last step, which would close the dialog before
                                      // the run ends.
