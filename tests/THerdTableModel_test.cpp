@@ -8,7 +8,7 @@
 #include "platform/regional.h"
 #include "ui/herdwindow/TInsertRowsCommand.h"
 #include "ui/herdwindow/TRemoveRowsCommand.h"
-#include "ui/widgets/InputLabels.h"
+#include "ui/document/InputLabels.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>

@@ -281,25 +281,57 @@ TEST_F(TfrmVeskInTest, LoadingWritesEveryInputBeforeItsOneEstimate) {
 
 class TfrmVeskInEarlyLactation : public TfrmVeskInTest, public testing::WithParamInterface<int> {};
 
-TEST_P(TfrmVeskInEarlyLactation, EstimateFailureReachesTheErrorReport) {
+// The live estimate has no value in the first week of lactation: it says so, and why, without a
+// box; the offered intake keeps its colour, and the next keystroke estimates again.
+TEST_P(TfrmVeskInEarlyLactation, EstimateSaysItHasNoValueWithoutABox) {
     TModalAnswer answer;
+    const QColor before = Input("ilCons")->palette().color(QPalette::Text);
     const std::string days = std::to_string(GetParam());
     Type("ilSem", days.c_str());
-    ASSERT_EQ(answer.Boxes().size(), 1u);
-    const TModalAnswer::TBox& box = answer.Boxes().front();
-    EXPECT_EQ(box.Title, QStringLiteral("Rumiva - Vesk"));
-    EXPECT_EQ(box.Text, QStringLiteral("Floating point division by zero."));
-    EXPECT_EQ(box.Icon, QMessageBox::Critical);
-    EXPECT_EQ(box.Buttons, QMessageBox::Ok);
-    EXPECT_EQ(Estimate(), "10.99");
+    EXPECT_TRUE(answer.Boxes().empty());
+    EXPECT_EQ(Estimate(), "Sin valor");
+    EXPECT_EQ(Find<QLabel>("ilEst")->toolTip(),
+              QStringLiteral("La fórmula del consumo no tiene valor en la primera semana de "
+                             "lactación (días 1 a 6)."));
+    EXPECT_EQ(Input("ilCons")->palette().color(QPalette::Text), before);
     EXPECT_EQ(Dairy().DIM, GetParam());
-    // The program goes on: the next keystroke estimates again.
     Type("ilSem", "8");
-    EXPECT_EQ(answer.Boxes().size(), 1u);
-    EXPECT_NE(Estimate(), "10.99");
+    EXPECT_TRUE(answer.Boxes().empty());
+    TVeskDairy eighth = Dairy();
+    eighth.EstimateIntake();
+    EXPECT_EQ(Estimate(), FormatFixed(eighth.ConsumoEstimado, 2, '.'));
+    EXPECT_TRUE(Find<QLabel>("ilEst")->toolTip().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, TfrmVeskInEarlyLactation, testing::Range(1, 7));
+
+// Typing a day in milk digit by digit passes through days of the first week: no window opens, and
+// the estimate is the typed day's.
+TEST_F(TfrmVeskInTest, TypingADayInMilkOpensNoWindow) {
+    TModalAnswer answer;
+    for (const char* days : {"15", "250", "150", "25"}) {
+        Type("ilSem", days);
+        EXPECT_TRUE(answer.Boxes().empty()) << days;
+        TVeskDairy expected = Dairy();
+        expected.DIM = std::stoi(days);
+        expected.EstimateIntake();
+        EXPECT_EQ(Estimate(), FormatFixed(expected.ConsumoEstimado, 2, '.')) << days;
+        EXPECT_EQ(Dairy().DIM, std::stoi(days));
+    }
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible() && window != FWindow.get())
+            << window->metaObject()->className();
+}
+
+// The calculation reports its failure in its box as it always did.
+TEST_F(TfrmVeskInTest, F9InTheFirstWeekStillShowsItsBox) {
+    Type("ilSem", "3");
+    TModalAnswer answer;
+    Calculate();
+    ASSERT_EQ(answer.Boxes().size(), 1u);
+    EXPECT_EQ(answer.Boxes().front().Title, QStringLiteral("Rumiva - Vesk"));
+    EXPECT_EQ(answer.Boxes().front().Text, QStringLiteral("Floating point division by zero."));
+}
 
 TEST_F(TfrmVeskInTest, ConversionErrorHasItsOwnBoxAndTheEstimateFollows) {
     TModalAnswer answer;
@@ -349,15 +381,14 @@ INSTANTIATE_TEST_SUITE_P(Pages, TfrmVeskInPages,
                                          TPageCase{"tsGird", "ToolBar2", "DBGrid1"}));
 
 // Days in milk of 3 make every estimate fail, so each one shows in its own error report.
-TEST_F(TfrmVeskInTest, ShowingTheModelPageEstimatesAgain) {
-    TModalAnswer answer;
-    Type("ilSem", "3");
-    ASSERT_EQ(answer.Boxes().size(), 1u);
+// A change of the offered intake only recolours it; showing the page reads it into the model.
+TEST_F(TfrmVeskInTest, ShowingTheModelPageReadsTheInputsAgain) {
+    Type("ilCons", "12");
+    EXPECT_EQ(Dairy().Consumo, 10.0f);
     ClickTab("tsRes");
-    EXPECT_EQ(answer.Boxes().size(), 1u);
+    EXPECT_EQ(Dairy().Consumo, 10.0f);
     ClickTab("tsTipo");
-    ASSERT_EQ(answer.Boxes().size(), 2u);
-    EXPECT_EQ(answer.Boxes().back().Text, QStringLiteral("Floating point division by zero."));
+    EXPECT_EQ(Dairy().Consumo, 12.0f);
 }
 
 TEST_F(TfrmVeskInTest, F9CalculatesFromEveryPage) {

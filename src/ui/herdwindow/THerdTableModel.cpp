@@ -8,7 +8,7 @@
 #include "platform/number_text.h"
 #include "platform/regional.h"
 #include "ui/herdwindow/TEditCellCommand.h"
-#include "ui/widgets/InputLabels.h"
+#include "ui/document/InputLabels.h"
 
 #include <QCollator>
 #include <QColor>

@@ -5,12 +5,14 @@
 #include "model/UVesk.h"
 #include "platform/number_text.h"
 #include "platform/regional.h"
+#include "ui/document/InputLabels.h"
+#include "ui/document/TAnimalDocument.h"
 #include "ui/mainwindow/TInputWidgets.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
-#include "ui/widgets/InputLabels.h"
 #include "ui/widgets/TNumericEdit.h"
 #include "ui/widgets/TRadioGroup.h"
+#include "ui/widgets/ValueLabel.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -69,8 +71,8 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 
 } // namespace
 
-TAnimalPage::TAnimalPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent)
-    : TTabSheet(parent), FDairy(dairy), FInputs(inputs) {
+TAnimalPage::TAnimalPage(TAnimalDocument& document, TInputWidgets& inputs, QWidget* parent)
+    : TTabSheet(parent), FDocument(document), FInputs(inputs) {
     setObjectName(QStringLiteral("tsTipo"));
     CreateStateAndWeight();
     CreateIntakeGroup();
@@ -81,9 +83,8 @@ TAnimalPage::TAnimalPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* pare
 }
 
 TNumericEdit* TAnimalPage::AddInput(QWidget* parent, TInput input, QPoint at, long double initial) {
-    TNumericEdit* edit = FInputs.CreateNumber(input, parent);
+    TNumericEdit* edit = FInputs.CreateNumber(input, parent, initial);
     edit->move(at);
-    edit->SetValue(initial);
     return edit;
 }
 
@@ -96,18 +97,19 @@ TNumericEdit* TAnimalPage::AddRow(QGroupBox* group, int labelWidth, int inputX, 
     return AddInput(group, input, QPoint(inputX, y), initial);
 }
 
-TRadioGroup* TAnimalPage::AddChoice(TInput input, int columns, const QRect& geometry) {
+TRadioGroup* TAnimalPage::AddChoice(TInput input, int columns, const QRect& geometry, int initial) {
     QStringList items;
     for (const std::string_view item : AnimalInputs[input].Items)
         items.append(Caption(item));
     auto* group = new TRadioGroup(Caption(InputLabels[input].Caption), items, columns, this);
     group->setGeometry(geometry);
+    group->SetItemIndex(initial);
     FInputs.Add(input, group);
     return group;
 }
 
 void TAnimalPage::CreateStateAndWeight() {
-    AddChoice(inTipo, 3, QRect(8, 8, 593, 41));
+    AddChoice(inTipo, 3, QRect(8, 8, 593, 41), -1);
     const TInputLabel& weight = InputLabels[inPeso];
     AddLabel(this, Caption(weight.Caption), QRect(16, 78, 180, 16));
     AddInput(this, inPeso, QPoint(200, 72), 350);
@@ -118,14 +120,11 @@ void TAnimalPage::CreateIntakeGroup() {
     QGroupBox* GroupBox1 = AddGroup(
         this, "GroupBox1", QStringLiteral("Consumo de alimento (En MS)"), QRect(8, 104, 321, 73));
     AddLabel(GroupBox1, QStringLiteral("Consumo estimado, Kgs"), QRect(8, 20, 160, 16));
-    ilEst = new QLabel(GroupBox1);
-    ilEst->setObjectName(QStringLiteral("ilEst"));
-    ilEst->setGeometry(WideGroup.InputX + InputWidth - 49, 20, 49, 16);
+    // As wide as the inputs below it, so that the words said in place of an estimate fit.
+    ilEst = CreateValueLabel("ilEst", GroupBox1);
+    ilEst->setGeometry(WideGroup.InputX, 20, InputWidth, 16);
     ilEst->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ilEst->setFont(SansFont(10, true));
-    QPalette estimate = ilEst->palette();
-    estimate.setColor(QPalette::WindowText, estimate.color(QPalette::Highlight));
-    ilEst->setPalette(estimate);
     auto* offered = new QLabel(Caption(InputLabels[inConsumo].Caption), GroupBox1);
     offered->setGeometry(8, 46, 160, 16);
     TNumericEdit* ilCons = AddInput(GroupBox1, inConsumo, QPoint(WideGroup.InputX, 42), 10);
@@ -157,7 +156,7 @@ void TAnimalPage::CreateGainAndLactation() {
                                  QRect(344, 64, 257, 113));
     AddRow(gbCrec, NarrowGroup.LabelWidth, NarrowGroup.InputX, 28, inGDP, 0);
     AddRow(gbCrec, NarrowGroup.LabelWidth, NarrowGroup.InputX, 72, inADG, 0);
-    AddChoice(inLactacion, 1, QRect(344, 184, 257, 121))->SetItemIndex(0);
+    AddChoice(inLactacion, 1, QRect(344, 184, 257, 121), 0);
 }
 
 void TAnimalPage::CreateTemperatureAndCalving() {
@@ -171,24 +170,14 @@ void TAnimalPage::CreateTemperatureAndCalving() {
     FStateGroups[2] = gbPF;
 }
 
-// The state switches the layout, the offered intake only recolours, any other input estimates.
+// The state switches the layout before the inputs are read, and the offered intake only
+// recolours; the other inputs are read by the window's reading, whose every end redraws the
+// estimate.
 void TAnimalPage::ConnectInputs() {
-    for (std::size_t input = 0; input < AnimalInputCount; ++input) {
-        QWidget* widget = FInputs.Widget(TInput(input));
-        if (!widget || !isAncestorOf(widget))
-            continue;
-        if (auto* choice = qobject_cast<TRadioGroup*>(widget)) {
-            const bool state = input == inTipo;
-            ConnectReported(choice, &TRadioGroup::itemClicked, this,
-                            state ? &TAnimalPage::rgTipoClick : &TAnimalPage::ilPesoChange);
-        } else {
-            auto* number = static_cast<TNumericEdit*>(widget);
-            ConnectReported(number, &TNumericEdit::changed, this,
-                            number == Offered() ? &TAnimalPage::ilConsChange
-                                                : &TAnimalPage::ilPesoChange);
-        }
-    }
-    ConnectReported(this, &TTabSheet::shown, this, &TAnimalPage::ilPesoChange);
+    ConnectReported(static_cast<TRadioGroup*>(FInputs.Widget(inTipo)), &TRadioGroup::itemClicked,
+                    this, &TAnimalPage::rgTipoClick);
+    ConnectReported(Offered(), &TNumericEdit::changed, this, &TAnimalPage::ilConsChange);
+    ConnectReported(&FDocument, &TAnimalDocument::changed, this, &TAnimalPage::ShowEstimate);
     ConnectReported(SpeedButton1, &QToolButton::clicked, this, &TAnimalPage::SpeedButton1Click);
 }
 
@@ -196,37 +185,30 @@ TNumericEdit* TAnimalPage::Offered() const {
     return static_cast<TNumericEdit*>(FInputs.Widget(inConsumo));
 }
 
-void TAnimalPage::UpdateEstimate() {
-    if (FInputs.Updating())
-        return;
-    FInputs.ReadInputs(window());
-    FDairy.EstimateIntake();
-    ShowEstimate();
-}
-
 void TAnimalPage::ShowEstimate() {
-    ilEst->setText(QString::fromStdString(
-        FormatFixed(FDairy.ConsumoEstimado, 2, Regional().DecimalSeparator)));
+    const std::optional<std::string>& failure = FDocument.EstimateFailure();
+    ShowValue(*ilEst,
+              failure ? std::nullopt : std::optional<double>(FDocument.Dairy().ConsumoEstimado),
+              QStringLiteral("Sin valor"));
+    ilEst->setToolTip(failure ? QString::fromStdString(*failure) : QString());
     CheckOffered();
 }
 
-// Red while the offered intake lies outside about 85 % .. 105 % of the estimate.
+// Red while the offered intake lies outside about 85 % .. 105 % of the estimate; an estimate of 0
+// or without a value leaves the colour as it is.
 void TAnimalPage::CheckOffered() {
-    if (FInputs.Updating() || FDairy.ConsumoEstimado == 0)
+    const float estimate = FDocument.Dairy().ConsumoEstimado;
+    if (FInputs.Updating() || FDocument.EstimateFailure() || estimate == 0)
         return;
-    const bool far = OfferedOutsideBand(FDairy.ConsumoEstimado, Offered()->Value());
+    const bool far = OfferedOutsideBand(estimate, Offered()->Value());
     SetTextColor(Offered(), far ? QColor(255, 0, 0) : QColor(0, 0, 0));
 }
 
 // Truncates to hundredths, so the offered intake can be one hundredth below the rounded label.
 void TAnimalPage::SpeedButton1Click() {
     const long double hundredths =
-        std::trunc(static_cast<long double>(FDairy.ConsumoEstimado) * 100);
+        std::trunc(static_cast<long double>(FDocument.Dairy().ConsumoEstimado) * 100);
     Offered()->SetValue(hundredths / 100);
-}
-
-void TAnimalPage::ilPesoChange() {
-    UpdateEstimate();
 }
 
 void TAnimalPage::ilConsChange() {
@@ -254,5 +236,6 @@ void TAnimalPage::rgTipoClick() {
                 widget->setEnabled(used);
         }
     }
-    UpdateEstimate();
+    if (!FInputs.Updating())
+        FInputs.ReadInputs();
 }

@@ -8,22 +8,21 @@
 class QGroupBox;
 class QLabel;
 class QToolButton;
+class TAnimalDocument;
 class TInputWidgets;
 class TNumericEdit;
 class TRadioGroup;
-class TVeskDairy;
 
 // The page "Modelo": one widget per input of the animal, laid out in the window's fixed groups,
-// and the live estimate of its intake with the colour of the offered intake.
+// and the live estimate of its intake with the colour of the offered intake, redrawn whenever the
+// document's inputs are read. An estimate without a value says so, and why, without a box.
 class TAnimalPage : public TTabSheet {
     Q_OBJECT
 
 public:
-    // The page estimates with dairy and gives its widgets to inputs; both outlive it.
-    TAnimalPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent);
+    // The page shows document's estimate and gives its widgets to inputs; both outlive it.
+    TAnimalPage(TAnimalDocument& document, TInputWidgets& inputs, QWidget* parent);
 
-    // Reads the inputs, estimates the intake, shows it and recolours the offered intake.
-    void UpdateEstimate();
     // Colours the offered intake red when it lies too far from the estimate.
     void CheckOffered();
 
@@ -38,18 +37,17 @@ private:
     // A row of a group: the input's label left of it, its unit right of it.
     TNumericEdit* AddRow(QGroupBox* group, int labelWidth, int inputX, int y, TInput input,
                          long double initial);
-    TRadioGroup* AddChoice(TInput input, int columns, const QRect& geometry);
+    TRadioGroup* AddChoice(TInput input, int columns, const QRect& geometry, int initial);
     void ConnectInputs();
-    // Shows the model's estimate in ilEst and recolours the offered intake.
+    // Shows the document's estimate in ilEst and recolours the offered intake.
     void ShowEstimate();
     void rgTipoClick();
-    void ilPesoChange();
     void ilConsChange();
     void SpeedButton1Click();
 
     TNumericEdit* Offered() const;
 
-    TVeskDairy& FDairy;
+    TAnimalDocument& FDocument;
     TInputWidgets& FInputs;
     // The groups that a state shows or hides as a whole.
     std::array<QGroupBox*, 3> FStateGroups{};

@@ -3,17 +3,17 @@
 #include "model/AnimalInputs.h"
 #include "model/IntakeCurve.h"
 #include "model/UVesk.h"
-#include "platform/number_text.h"
 #include "platform/regional.h"
 #include "ui/chart/TChartFactory.h"
 #include "ui/chart/TIntakeChart.h"
+#include "ui/document/InputLabels.h"
+#include "ui/document/TAnimalDocument.h"
 #include "ui/mainwindow/ChartImageDialog.h"
 #include "ui/mainwindow/ChartModule.h"
 #include "ui/mainwindow/TInputWidgets.h"
 #include "ui/widgets/ErrorReport.h"
-#include "ui/widgets/Fonts.h"
-#include "ui/widgets/InputLabels.h"
 #include "ui/widgets/TNumericEdit.h"
+#include "ui/widgets/ValueLabel.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -30,31 +30,14 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A value as the window's estimate shows: highlighted.
-QLabel* ValueLabel(const char* name, QWidget* parent) {
-    auto* value = new QLabel(parent);
-    value->setObjectName(QLatin1String(name));
-    QPalette palette = value->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
-    value->setPalette(palette);
-    return value;
-}
-
-// Shows an intake with two decimals in the numbers' bold font, or, without one, the words that
-// say why in the page's font, which leaves them room in the row.
-void ShowIntake(QLabel& label, std::optional<double> intake, const QString& none) {
-    label.setFont(intake ? SansFont(10, true) : SansFont(8, true));
-    label.setText(intake
-                      ? QString::fromStdString(FormatFixed(*intake, 2, Regional().DecimalSeparator))
-                      : none);
-}
-
 } // namespace
 
-TChartPage::TChartPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent)
-    : TTabSheet(parent), FDairy(dairy), FInputs(inputs) {
+// The page is built when it is shown, before the window reads the inputs for it.
+TChartPage::TChartPage(TAnimalDocument& document, TInputWidgets& inputs, QWidget* parent)
+    : TTabSheet(parent), FDocument(document), FInputs(inputs) {
     setObjectName(QStringLiteral("tsGrafico"));
-    ConnectReported(this, &TTabSheet::shown, this, &TChartPage::UpdateChart);
+    ConnectReported(this, &TTabSheet::shown, this, &TChartPage::PageShow);
+    ConnectReported(&FDocument, &TAnimalDocument::changed, this, &TChartPage::UpdateChart);
 }
 
 TChartPage::~TChartPage() = default;
@@ -79,13 +62,9 @@ QWidget* TChartPage::CreateInputs() {
     for (const TInput chartInput : ChartInputs) {
         const TInputLabel& label = InputLabels[chartInput];
         auto* caption = new QLabel(Text(label.Caption), row);
-        // An input that another page edits already shows the same text there.
-        const bool first = !FInputs.Widget(chartInput);
-        TNumericEdit* input = FInputs.CreateNumber(chartInput, row);
+        TNumericEdit* input = FInputs.CreateNumber(
+            chartInput, row, InputValue(AnimalInputs[chartInput], FDocument.Dairy()));
         FInputWidgets.push_back(input);
-        if (first)
-            input->SetValue(InputValue(AnimalInputs[chartInput], FDairy));
-        ConnectReported(input, &TNumericEdit::changed, this, &TChartPage::InputChange);
         layout->addWidget(caption);
         layout->addWidget(input);
         if (!label.Unit.empty())
@@ -106,8 +85,8 @@ QWidget* TChartPage::CreateValues() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 2, 8, 0);
-    FEstimate = ValueLabel("EstimateValue", row);
-    FNASEM = ValueLabel("NASEMValue", row);
+    FEstimate = CreateValueLabel("EstimateValue", row);
+    FNASEM = CreateValueLabel("NASEMValue", row);
     const std::pair<QString, QLabel*> values[] = {{QString::fromUtf8(EstimateCaption), FEstimate},
                                                   {Text(NASEMTitle), FNASEM}};
     for (const auto& [caption, value] : values) {
@@ -136,35 +115,34 @@ QWidget* TChartPage::CreateChart() {
     return failure;
 }
 
+void TChartPage::PageShow() {
+    if (!FEstimate)
+        CreateContents();
+}
+
 // The inputs of this page are used only by some states: the others cannot edit them, as on the
 // page "Modelo".
 void TChartPage::UpdateChart() {
-    if (!isVisible() || FInputs.Updating())
+    if (!isVisible() || !FEstimate)
         return;
-    if (!FEstimate)
-        CreateContents();
-    FInputs.ReadInputs(window());
+    const TVeskDairy& dairy = FDocument.Dairy();
     for (std::size_t i = 0; i < FInputWidgets.size(); ++i)
-        FInputWidgets[i]->setEnabled(HasState(AnimalInputs[ChartInputs[i]].UsedBy, FDairy.Tipo));
-    const std::optional<TIntakeCurve> curve = IntakeCurve(FDairy);
+        FInputWidgets[i]->setEnabled(HasState(AnimalInputs[ChartInputs[i]].UsedBy, dairy.Tipo));
+    const std::optional<TIntakeCurve> curve = IntakeCurve(dairy);
     ShowValues(curve);
     if (FChart)
-        FChart->ShowCurve(curve, FDairy.Consumo, Regional().DecimalSeparator);
+        FChart->ShowCurve(curve, dairy.Consumo, Regional().DecimalSeparator);
 }
 
 void TChartPage::ShowValues(const std::optional<TIntakeCurve>& curve) {
     if (!curve) {
-        ShowIntake(*FEstimate, std::nullopt, QStringLiteral("Elija un estado productivo"));
-        ShowIntake(*FNASEM, std::nullopt, {});
+        ShowValue(*FEstimate, std::nullopt, QStringLiteral("Elija un estado productivo"));
+        ShowValue(*FNASEM, std::nullopt, {});
         return;
     }
     const TCurvePoint& own = curve->Own;
-    ShowIntake(*FEstimate, own.Estimate, QStringLiteral("Sin valor"));
-    ShowIntake(*FNASEM, own.NASEM, Text(NASEMOutsideDomain));
-}
-
-void TChartPage::InputChange() {
-    UpdateChart();
+    ShowValue(*FEstimate, own.Estimate, QStringLiteral("Sin valor"));
+    ShowValue(*FNASEM, own.NASEM, Text(NASEMOutsideDomain));
 }
 
 void TChartPage::SaveImageClick() {

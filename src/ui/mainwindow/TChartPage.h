@@ -7,25 +7,26 @@
 
 class QLabel;
 class QPushButton;
+class TAnimalDocument;
 class TInputWidgets;
 class TIntakeChart;
 class TNumericEdit;
 struct TIntakeCurve;
-class TVeskDairy;
 
 // The page "Gráfico": the two inputs of the NASEM 2021 intake, Vesk's estimate and
 // the NASEM intake at the current inputs, and the chart of both along the animal's state, which
-// "Guardar imagen..." saves. The page is built, and the chart module that draws with Qt Charts
-// loaded, when it is first shown, so that the window starts without them.
+// "Guardar imagen..." saves, redrawn from the document while the page is on screen. The page is
+// built, and the chart module that draws with Qt Charts loaded, when it is first shown, so that
+// the window starts without them.
 class TChartPage : public TTabSheet {
     Q_OBJECT
 
 public:
-    // The page reads the inputs into dairy and gives its widgets to inputs; both outlive it.
-    TChartPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent);
+    // The page draws document's animal and gives its widgets to inputs; both outlive it.
+    TChartPage(TAnimalDocument& document, TInputWidgets& inputs, QWidget* parent);
     ~TChartPage() override;
 
-    // Reads the inputs, shows both intakes and redraws the chart, while the page is on screen.
+    // Shows both intakes and redraws the chart, while the page is on screen.
     void UpdateChart();
 
 private:
@@ -35,10 +36,10 @@ private:
     // The chart made by the chart module, or the reason why the module cannot be loaded.
     QWidget* CreateChart();
     void ShowValues(const std::optional<TIntakeCurve>& curve);
-    void InputChange();
+    void PageShow();
     void SaveImageClick();
 
-    TVeskDairy& FDairy;
+    TAnimalDocument& FDocument;
     TInputWidgets& FInputs;
     // Null until the page is built.
     QLabel* FEstimate = nullptr;

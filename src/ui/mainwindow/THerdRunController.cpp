@@ -93,15 +93,15 @@ std::optional<THerdRunController::TOutcome> THerdRunController::Calculate(const 
     progress.setMinimumDuration(500);
     progress.setValue(0);
     THerdRowReader rows(reader, decimalSeparator, false);
-    const THerdRun run = RunHerd(rows, workbook, {false, false},
-                                 [&](std::uint64_t position, std::uint64_t size) {
-                                     // Short of the last step, which would close the dialog before
-                                     // the run ends.
-                                     if (size > 0)
-                                         progress.setValue(int(std::min<std::uint64_t>(
-                                             ProgressSteps - 1, ProgressSteps * position / size)));
-                                     return !progress.wasCanceled();
-                                 });
+    const THerdRun run =
+        RunHerd(rows, workbook, {false, false}, [&](std::uint64_t position, std::uint64_t size) {
+            // Short of the last step, which would close the dialog before
+            // the run ends.
+            if (size > 0)
+                progress.setValue(int(
+                    std::min<std::uint64_t>(ProgressSteps - 1, ProgressSteps * position / size)));
+            return !progress.wasCanceled();
+        });
     if (!run.Complete)
         return std::nullopt;
     workbook.Commit();

@@ -1,8 +1,8 @@
 #include "ui/mainwindow/THostLinkController.h"
 
 #include "exchange/HostLink.h"
+#include "ui/document/TRestrictionsTable.h"
 #include "ui/mainwindow/TRestrictionsPage.h"
-#include "ui/mainwindow/TRestrictionsTable.h"
 
 #include <optional>
 

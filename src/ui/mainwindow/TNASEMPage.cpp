@@ -6,13 +6,14 @@
 #include "platform/regional.h"
 #include "ui/chart/TChartFactory.h"
 #include "ui/chart/TNASEMChart.h"
+#include "ui/document/InputLabels.h"
+#include "ui/document/TAnimalDocument.h"
 #include "ui/mainwindow/ChartImageDialog.h"
 #include "ui/mainwindow/ChartModule.h"
 #include "ui/mainwindow/TInputWidgets.h"
 #include "ui/mainwindow/TNASEMTableModel.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
-#include "ui/widgets/InputLabels.h"
 #include "ui/widgets/TNumericEdit.h"
 
 #include <QBoxLayout>
@@ -64,10 +65,12 @@ QPushButton* Button(const char* name, const QString& caption, const QString& hin
 
 } // namespace
 
-TNASEMPage::TNASEMPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent)
-    : TTabSheet(parent), FDairy(dairy), FInputs(inputs) {
+// The page is built when it is shown, before the window reads the inputs for it.
+TNASEMPage::TNASEMPage(TAnimalDocument& document, TInputWidgets& inputs, QWidget* parent)
+    : TTabSheet(parent), FDocument(document), FInputs(inputs) {
     setObjectName(QStringLiteral("tsNASEM"));
-    ConnectReported(this, &TTabSheet::shown, this, &TNASEMPage::UpdateTable);
+    ConnectReported(this, &TTabSheet::shown, this, &TNASEMPage::PageShow);
+    ConnectReported(&FDocument, &TAnimalDocument::changed, this, &TNASEMPage::UpdateTable);
 }
 
 TNASEMPage::~TNASEMPage() = default;
@@ -115,14 +118,10 @@ TNumericEdit* TNASEMPage::AddInput(QGridLayout* grid, int row, int column, TInpu
     const TInputLabel& label = InputLabels[input];
     QWidget* parent = grid->parentWidget();
     auto* caption = new QLabel(Text(label.Caption), parent);
-    // An input that another page edits already shows the same text there.
-    const bool first = !FInputs.Widget(input);
-    TNumericEdit* edit = FInputs.CreateNumber(input, parent);
-    if (first)
-        edit->SetValue(InputValue(AnimalInputs[input], FDairy));
+    TNumericEdit* edit =
+        FInputs.CreateNumber(input, parent, InputValue(AnimalInputs[input], FDocument.Dairy()));
     edit->setFixedWidth(width);
     caption->setBuddy(edit);
-    ConnectReported(edit, &TNumericEdit::changed, this, &TNASEMPage::InputChange);
     FInputWidgets.emplace_back(input, edit);
     grid->addWidget(caption, row, column);
     grid->addWidget(edit, row, column + 1);
@@ -205,28 +204,27 @@ QWidget* TNASEMPage::CreateTable() {
     return FTable;
 }
 
-// The inputs that the state uses can be edited, as on the page "Modelo".
-void TNASEMPage::UpdateTable() {
-    if (!isVisible() || FInputs.Updating())
-        return;
+void TNASEMPage::PageShow() {
     if (!FModel)
         CreateContents();
-    FInputs.ReadInputs(window());
+}
+
+// The inputs that the state uses can be edited, as on the page "Modelo".
+void TNASEMPage::UpdateTable() {
+    if (!isVisible() || !FModel)
+        return;
+    const TVeskDairy& dairy = FDocument.Dairy();
     for (const auto& [input, edit] : FInputWidgets)
-        edit->setEnabled(HasState(AnimalInputs[input].UsedBy, FDairy.Tipo));
-    const std::optional<TNASEMTable> table = NASEMTable(FDairy);
+        edit->setEnabled(HasState(AnimalInputs[input].UsedBy, dairy.Tipo));
+    const std::optional<TNASEMTable> table = NASEMTable(dairy);
     const char separator = Regional().DecimalSeparator;
     FModel->Show(table, separator);
-    FNoTable->setText(FDairy.Tipo > tpVaquilla ? QStringLiteral("Elija un estado productivo")
-                                               : Text(NASEMOutsideDomain));
+    FNoTable->setText(dairy.Tipo > tpVaquilla ? QStringLiteral("Elija un estado productivo")
+                                              : Text(NASEMOutsideDomain));
     FNoTable->setVisible(!table);
     FCopyTable->setEnabled(table.has_value());
     if (FChart)
         FChart->ShowTable(table, separator);
-}
-
-void TNASEMPage::InputChange() {
-    UpdateTable();
 }
 
 void TNASEMPage::SaveImageClick() {

@@ -9,28 +9,29 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
+class TAnimalDocument;
 class TInputWidgets;
 class TNASEMChart;
 class TNASEMTableModel;
 class TNumericEdit;
-class TVeskDairy;
 
 // The page "NASEM 2021": the inputs of the NASEM 2021 requirements that the animal's state uses
 // (the mature weight is the same input as on "Gráfico") and the ration's NDF and absorption
 // coefficients; the table of the requirements part by part, in the ration and beside Vesk's own
-// amounts, live as the inputs change; the chart of Vesk against NASEM, which "Guardar imagen..."
-// saves; "Copiar tabla", which puts the table on the clipboard as tab-separated text. The page is
-// built when it is first shown, its chart made by the chart module then, so that the window starts
-// without them; a build without the module has the page without the chart.
+// amounts, redrawn from the document while the page is on screen; the chart of Vesk against NASEM,
+// which "Guardar imagen..." saves; "Copiar tabla", which puts the table on the clipboard as
+// tab-separated text. The page is built when it is first shown, its chart made by the chart module
+// then, so that the window starts without them; a build without the module has the page without the
+// chart.
 class TNASEMPage : public TTabSheet {
     Q_OBJECT
 
 public:
-    // The page reads the inputs into dairy and gives its widgets to inputs; both outlive it.
-    TNASEMPage(TVeskDairy& dairy, TInputWidgets& inputs, QWidget* parent);
+    // The page shows document's animal and gives its widgets to inputs; both outlive it.
+    TNASEMPage(TAnimalDocument& document, TInputWidgets& inputs, QWidget* parent);
     ~TNASEMPage() override;
 
-    // Reads the inputs and shows the table and the chart again, while the page is on screen.
+    // Shows the table and the chart again, while the page is on screen.
     void UpdateTable();
 
 private:
@@ -41,11 +42,11 @@ private:
                            bool noUnit = false);
     QWidget* CreateChart();
     QWidget* CreateTable();
-    void InputChange();
+    void PageShow();
     void SaveImageClick();
     void CopyTableClick();
 
-    TVeskDairy& FDairy;
+    TAnimalDocument& FDocument;
     TInputWidgets& FInputs;
     // The page's inputs and the ones they edit; another page may edit the same input.
     std::vector<std::pair<TInput, TNumericEdit*>> FInputWidgets;

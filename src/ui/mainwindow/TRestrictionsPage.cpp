@@ -1,6 +1,7 @@
 #include "ui/mainwindow/TRestrictionsPage.h"
 
-#include "ui/mainwindow/TRestrictionsTable.h"
+#include "ui/document/TAnimalDocument.h"
+#include "ui/document/TRestrictionsTable.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/TDBGrid.h"
@@ -10,9 +11,9 @@
 #include <QHeaderView>
 #include <QToolBar>
 
-TRestrictionsPage::TRestrictionsPage(TRestrictionsTable& table, const TActions& actions,
+TRestrictionsPage::TRestrictionsPage(TAnimalDocument& document, const TActions& actions,
                                      QWidget* parent)
-    : TTabSheet(parent), mt(table), FActions(actions) {
+    : TTabSheet(parent), mt(document.Restrictions()), FActions(actions) {
     setObjectName(QStringLiteral("tsGird"));
     connect(this, &TTabSheet::shown, this, [this] {
         if (!DBGrid1)

@@ -4,12 +4,13 @@
 
 class QAction;
 class QToolBar;
+class TAnimalDocument;
 class TDBGrid;
 class TRestrictionsTable;
 
-// The page "Restricciones": the grid over the restrictions table and, beside it, the toolbar of
-// the table's edit, post and cancel. The grid and the toolbar are made when the page is first
-// shown.
+// The page "Restricciones": the grid over the document's restrictions table and, beside it, the
+// toolbar of the table's edit, post and cancel. The grid and the toolbar are made when the page is
+// first shown.
 class TRestrictionsPage : public TTabSheet {
     Q_OBJECT
 
@@ -21,7 +22,7 @@ public:
         QAction* DataSetCancel1;
     };
 
-    TRestrictionsPage(TRestrictionsTable& table, const TActions& actions, QWidget* parent);
+    TRestrictionsPage(TAnimalDocument& document, const TActions& actions, QWidget* parent);
 
     // Gives the text of an open cell editor to its field; false when the field refuses it.
     bool UpdateGridData();

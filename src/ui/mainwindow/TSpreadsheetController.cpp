@@ -1,8 +1,8 @@
 #include "ui/mainwindow/TSpreadsheetController.h"
 
 #include "exchange/SpreadsheetExport.h"
+#include "ui/document/TRestrictionsTable.h"
 #include "ui/mainwindow/TRestrictionsPage.h"
-#include "ui/mainwindow/TRestrictionsTable.h"
 
 #include <QApplication>
 

@@ -42,8 +42,7 @@ constexpr QSize MainButtonSize(39, 38);
 
 } // namespace
 
-TfrmVeskIn::TfrmVeskIn(QWidget* parent)
-    : QMainWindow(parent), FDairy(std::make_unique<TVeskDairy>()) {
+TfrmVeskIn::TfrmVeskIn(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Vesk: Cálculo del consumo máximo de materia seca"));
     setWindowIcon(WindowIcon());
     setFont(SansFont(8, true));
@@ -55,9 +54,9 @@ TfrmVeskIn::TfrmVeskIn(QWidget* parent)
     sb->setFixedHeight(20);
     sb->setSizeGripEnabled(false);
     CreateMenu();
-    FHostLink = std::make_unique<THostLinkController>(mt, *tsGird);
-    FSpreadsheet =
-        std::make_unique<TSpreadsheetController>(mt, *tsGird, FSheetOpener, logicalDpiY());
+    FHostLink = std::make_unique<THostLinkController>(FDocument.Restrictions(), *tsGird);
+    FSpreadsheet = std::make_unique<TSpreadsheetController>(FDocument.Restrictions(), *tsGird,
+                                                            FSheetOpener, logicalDpiY());
     FHerdRun = std::make_unique<THerdRunController>(this, FSheetOpener);
     UpdateActions();
     // The menu bar lies above the client area, as window frames elsewhere draw it.
@@ -71,18 +70,26 @@ TfrmVeskIn::~TfrmVeskIn() {
     delete FHerdWindow;
 }
 
-// A failing step is reported and skips the rest; the window opens all the same. The model
+// A failing step is reported and skips the rest; the window opens all the same. The document
 // exists before it reads its names, so that a failure while reading them still leaves the
-// window a model to work on.
+// window an animal to work on.
 void TfrmVeskIn::FormCreate() {
     try {
         const QString revision = QString::number(Revision, 16).toUpper().rightJustified(4, u'0');
         setWindowTitle(windowTitle() + QStringLiteral(" (Rev. %1)").arg(revision));
-        FDairy->LoadNames(ProgramFile());
-        SetDefaultAnimal(*FDairy);
-        LinkHost();
+        FDocument.LoadNames(ProgramFile());
+        // The host's offered intake is shown at once; the folder's failure skips the last
+        // showing, which a start without the host needs.
+        const bool linked = FHostLink->LinkHost();
+        const auto startAnimal = [this, linked](TVeskDairy& animal) {
+            SetDefaultAnimal(animal);
+            if (linked)
+                animal.Consumo = FHostLink->OfferedIntake();
+        };
+        if (linked)
+            FDocument.Load(startAnimal);
         PrepareModelDir();
-        ShowInputs();
+        FDocument.Load(startAnimal);
     } catch (const std::exception& failure) {
         ShowException(failure);
     }
@@ -187,6 +194,8 @@ void TfrmVeskIn::CreateToolbars() {
     Modelo->setFont(SansFont(10, false));
     Modelo->setAccessibleName(Label13->text().trimmed());
     RefuseAltChords(Modelo);
+    connect(Modelo, &QLineEdit::textChanged, this,
+            [this](const QString& name) { FDocument.SetName(name); });
     tb->addWidget(Modelo);
     addToolBar(Qt::TopToolBarArea, tb);
 
@@ -212,21 +221,28 @@ void TfrmVeskIn::CreatePages() {
         "padding: 1px 8px; }"
         "QTabBar::tab:hover { border-color: palette(mid); background: palette(light); }"
         "QTabBar::tab:selected { border-color: palette(dark); background: palette(midlight); }"));
-    tsTipo = new TAnimalPage(*FDairy, FInputs, pc);
+    tsTipo = new TAnimalPage(FDocument, FInputs, pc);
     pc->addTab(tsTipo, ImageListIcon(iiModel), QStringLiteral("Modelo"));
     tsRes =
         new TReportPage({RichEditBold1, RichEditItalic1, FontEdit1, FilePrintSetup1, acPrt}, pc);
     pc->addTab(tsRes, ImageListIcon(iiResult), QStringLiteral("Resultado"));
-    tsGird = new TRestrictionsPage(mt, {DataSetEdit1, DataSetPost1, DataSetCancel1}, pc);
+    tsGird = new TRestrictionsPage(FDocument, {DataSetEdit1, DataSetPost1, DataSetCancel1}, pc);
     pc->addTab(tsGird, ImageListIcon(iiTable), QStringLiteral("Restricciones"));
     if (HasChartModule()) {
-        tsGrafico = new TChartPage(*FDairy, FInputs, pc);
+        tsGrafico = new TChartPage(FDocument, FInputs, pc);
         pc->addTab(tsGrafico, ImageListIcon(iiChart), QStringLiteral("Gráfico"));
     }
-    tsNASEM = new TNASEMPage(*FDairy, FInputs, pc);
+    tsNASEM = new TNASEMPage(FDocument, FInputs, pc);
     pc->addTab(tsNASEM, ImageListIcon(iiNASEM), QStringLiteral("NASEM 2021"));
     pc->setCurrentWidget(tsTipo);
     setCentralWidget(pc);
+    // A page that shows the animal reads the inputs when it is shown, after it is built: the
+    // offered intake may have changed since the last reading.
+    for (TTabSheet* page : std::initializer_list<TTabSheet*>{tsTipo, tsGrafico, tsNASEM})
+        if (page)
+            ConnectReported(page, &TTabSheet::shown, this, &TfrmVeskIn::ReadInputs);
+    connect(&FDocument, &TAnimalDocument::nameChanged, this, &TfrmVeskIn::ShowName);
+    ConnectReported(&FDocument, &TAnimalDocument::calculated, this, &TfrmVeskIn::ShowCalculation);
 }
 
 void TfrmVeskIn::CreateMenu() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/UVesk.h"
+#include "ui/document/TAnimalDocument.h"
 #include "ui/mainwindow/TInputWidgets.h"
-#include "ui/mainwindow/TRestrictionsTable.h"
 #include "ui/widgets/ImageList.h"
 #include "ui/widgets/SheetOpener.h"
 
@@ -27,9 +27,10 @@ class TReportPage;
 class TRestrictionsPage;
 class TSpreadsheetController;
 
-// The main window: it holds the model, the program's commands, its menus and toolbars, and
-// composes the pages (animal, report, restrictions, chart, NASEM 2021) and the controllers (host
-// link, spreadsheet export, herd run) that do the work.
+// The main window: it holds the animal's document, the program's commands, its menus and
+// toolbars, and composes the pages (animal, report, restrictions, chart, NASEM 2021), which
+// observe the document, and the controllers (host link, spreadsheet export, herd run) that do the
+// work.
 class TfrmVeskIn : public QMainWindow {
     Q_OBJECT
 
@@ -37,12 +38,10 @@ public:
     explicit TfrmVeskIn(QWidget* parent = nullptr);
     ~TfrmVeskIn() override;
 
-    // Inputs to model; a conversion error is reported in its own box and stops the copy.
+    // Inputs to document; a conversion error is reported in its own box and stops the copy.
     void ReadInputs();
-    // Model to inputs, then one estimate.
-    void ShowInputs();
     // The model as the window holds it, for reading.
-    const TVeskDairy& Dairy() const { return *FDairy; }
+    const TVeskDairy& Dairy() const { return FDocument.Dairy(); }
     // Loads fileName as accepting it in the open dialog does: the model, its name, the inputs.
     void FileOpen1Accept(const QString& fileName);
     // Replaces the desktop's default handler, which the window starts with, for the workbooks
@@ -71,11 +70,9 @@ private:
     // documents, created when missing.
     void PrepareModelDir();
     void acSaveExecute();
-    // Writes the inputs to the model file named by Modelo, in FModelDir.
+    // Writes the inputs to the model file named by the document's name, in FModelDir.
     void SaveModel();
     void FileOpen1Execute();
-    // Opens the host's exchange block, when the host created one, and takes its offered intake.
-    void LinkHost();
     void acShareUpdate();
     // Sends the restrictions marked for sending to the host and ends the program.
     void acShareExecute();
@@ -84,16 +81,18 @@ private:
     void acLoteExecute();
     // Shows the herd window, made at its first use.
     void acAnimalesExecute();
+    // The document's name into Modelo, which shows a loaded name whole.
+    void ShowName();
+    // The report of the animal just calculated, on its page.
+    void ShowCalculation();
 
-    std::unique_ptr<TVeskDairy> FDairy;
+    TAnimalDocument FDocument;
     // The widgets of the animal's inputs, on whichever page.
-    TInputWidgets FInputs{*FDairy};
-    bool FCalculado = false;
+    TInputWidgets FInputs{FDocument, this};
     std::string FModelDir;
     // The open dialogs' initial folder; Qt's own choice while empty.
     QString FOpenDir;
     TSheetOpener FSheetOpener = OpenOnDesktop;
-    TRestrictionsTable mt;
 
     QActionGroup* al = nullptr;
     QAction* FileExit1 = nullptr;

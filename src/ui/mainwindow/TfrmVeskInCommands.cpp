@@ -30,28 +30,19 @@
 #include <stdexcept>
 
 void TfrmVeskIn::ReadInputs() {
-    FInputs.ReadInputs(this);
+    FInputs.ReadInputs();
 }
 
-// One estimate, once every input holds the model's value; the chart and the NASEM 2021 table
-// follow when they are shown.
-void TfrmVeskIn::ShowInputs() {
-    FInputs.ShowInputs();
-    tsTipo->UpdateEstimate();
-    if (tsGrafico)
-        tsGrafico->UpdateChart();
-    tsNASEM->UpdateTable();
-}
-
-// A failing step ends the command there: the report, the page and the table keep what they
-// showed, while FCalculado stays set.
+// A failing calculation ends the command there: the report, the page and the table keep what
+// they showed, while the animal counts as calculated.
 void TfrmVeskIn::acCalcExecute() {
     ReadInputs();
-    FCalculado = true;
-    FDairy->Calculate();
-    tsRes->ShowReport(ReportLines(*FDairy, Regional().DecimalSeparator));
+    FDocument.Calculate();
+}
+
+void TfrmVeskIn::ShowCalculation() {
+    tsRes->ShowReport(ReportLines(FDocument.Dairy(), Regional().DecimalSeparator));
     pc->setCurrentWidget(tsRes);
-    mt.FillRestrictions(*FDairy);
 }
 
 void TfrmVeskIn::acPrtUpdate() {
@@ -73,7 +64,7 @@ void TfrmVeskIn::PrepareModelDir() {
 
 // A name of blanks and control characters alone names no file.
 void TfrmVeskIn::acSaveExecute() {
-    const QString name = Modelo->text();
+    const QString& name = FDocument.Name();
     if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() <= 32; })) {
         QMessageBox::critical(this, QStringLiteral("Error"),
                               QStringLiteral("Debe poner un nombre al modelo."));
@@ -85,7 +76,7 @@ void TfrmVeskIn::acSaveExecute() {
 // The name goes into the path as typed, blanks around it included.
 void TfrmVeskIn::SaveModel() {
     ReadInputs();
-    ::SaveModel(FModelDir + "/" + Modelo->text().toStdString() + ".VM2", *FDairy,
+    ::SaveModel(FModelDir + "/" + FDocument.Name().toStdString() + ".VM2", FDocument.Dairy(),
                 Regional().DecimalSeparator);
 }
 
@@ -104,34 +95,34 @@ void TfrmVeskIn::FileOpen1Execute() {
         FileOpen1Accept(dialog.selectedFiles().constFirst());
 }
 
-// A failing load (a real beyond single precision) leaves the name and the inputs as they were.
+// A failing load (a real beyond single precision) keeps the keys before it in the model, and
+// leaves the name and the inputs as they were.
 void TfrmVeskIn::FileOpen1Accept(const QString& fileName) {
-    ::LoadModel(fileName.toStdString(), *FDairy, Regional().DecimalSeparator);
-    const QString name = QFileInfo(fileName).completeBaseName();
-    // The input's limit holds for typing; a loaded name is shown whole.
-    Modelo->setMaxLength(std::max(Modelo->maxLength(), static_cast<int>(name.size())));
-    Modelo->setText(name);
-    ShowInputs();
+    FDocument.Load(
+        [&](TVeskDairy& animal) {
+            ::LoadModel(fileName.toStdString(), animal, Regional().DecimalSeparator);
+        },
+        QFileInfo(fileName).completeBaseName());
 }
 
-void TfrmVeskIn::LinkHost() {
-    if (!FHostLink->LinkHost())
-        return;
-    FDairy->Consumo = FHostLink->OfferedIntake();
-    ShowInputs();
+// The input's limit holds for typing; a loaded name is shown whole.
+void TfrmVeskIn::ShowName() {
+    const QString& name = FDocument.Name();
+    Modelo->setMaxLength(std::max(Modelo->maxLength(), static_cast<int>(name.size())));
+    Modelo->setText(name);
 }
 
 void TfrmVeskIn::acShareUpdate() {
-    acShare->setEnabled(FHostLink->Linked() && FCalculado);
+    acShare->setEnabled(FHostLink->Linked() && FDocument.Calculado());
 }
 
 void TfrmVeskIn::acShareExecute() {
-    if (FHostLink->Send(FDairy->Consumo))
+    if (FHostLink->Send(FDocument.Dairy().Consumo))
         close();
 }
 
 void TfrmVeskIn::acExcelUpdate() {
-    acExcel->setEnabled(FCalculado);
+    acExcel->setEnabled(FDocument.Calculado());
 }
 
 void TfrmVeskIn::acExcelExecute() {
@@ -139,7 +130,7 @@ void TfrmVeskIn::acExcelExecute() {
 }
 
 void TfrmVeskIn::acLoteExecute() {
-    FHerdRun->Execute(FOpenDir, *FDairy);
+    FHerdRun->Execute(FOpenDir, FDocument.Dairy());
 }
 
 void TfrmVeskIn::acAnimalesExecute() {
@@ -147,19 +138,16 @@ void TfrmVeskIn::acAnimalesExecute() {
         THerdWindow::TLinks links{
             [this] {
                 ReadInputs();
-                return HerdRowOf(*FDairy, Modelo->text().toStdString());
+                return HerdRowOf(FDocument.Dairy(), FDocument.Name().toStdString());
             },
             // As FileOpen1Accept loads a model file: the model, its name, the inputs.
             [this](const THerdRow& row) {
-                SetRowInputs(row, *FDairy);
-                const QString name = QString::fromStdString(row.Name);
-                Modelo->setMaxLength(std::max(Modelo->maxLength(), static_cast<int>(name.size())));
-                Modelo->setText(name);
-                ShowInputs();
+                FDocument.Load([&](TVeskDairy& animal) { SetRowInputs(row, animal); },
+                               QString::fromStdString(row.Name));
                 raise();
                 activateWindow();
             }};
-        FHerdWindow = new THerdWindow(*FDairy, FOpenDir, FSheetOpener, std::move(links));
+        FHerdWindow = new THerdWindow(FDocument.Dairy(), FOpenDir, FSheetOpener, std::move(links));
         FHerdWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
     FHerdWindow->show();

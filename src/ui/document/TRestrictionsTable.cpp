@@ -1,4 +1,4 @@
-#include "ui/mainwindow/TRestrictionsTable.h"
+#include "ui/document/TRestrictionsTable.h"
 
 #include "model/UVesk.h"
 

@@ -1,0 +1,22 @@
+#include "ui/widgets/ValueLabel.h"
+
+#include "platform/number_text.h"
+#include "platform/regional.h"
+#include "ui/widgets/Fonts.h"
+
+#include <QLabel>
+
+QLabel* CreateValueLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+    label->setPalette(palette);
+    return label;
+}
+
+void ShowValue(QLabel& label, std::optional<double> value, const QString& none) {
+    label.setFont(value ? SansFont(10, true) : SansFont(8, true));
+    label.setText(
+        value ? QString::fromStdString(FormatFixed(*value, 2, Regional().DecimalSeparator)) : none);
+}
