@@ -7,8 +7,8 @@
 #include "model/ReportText.h"
 #include "platform/number_text.h"
 #include "platform/regional.h"
-#include "ui/herdwindow/TEditCellCommand.h"
 #include "ui/document/InputLabels.h"
+#include "ui/herdwindow/TEditCellCommand.h"
 
 #include <QCollator>
 #include <QColor>

@@ -59,7 +59,7 @@ int TextWidth(const QFontMetrics& metrics, const QString& text) {
 THerdWindow::THerdWindow(const TVeskDairy& named, QString openDir, const TSheetOpener& opener,
                          TLinks links, QWidget* parent)
     : QMainWindow(parent), FTitles(HerdTitles(named)), FOpenDir(std::move(openDir)),
-      FSheetOpener(opener), FLinks(std::move(links)), FUndo(new QUndoStack(this)),
+      FWorkbooks(opener), FLinks(std::move(links)), FUndo(new QUndoStack(this)),
       FModel(new THerdTableModel(FTitles, *FUndo, this)) {
     setObjectName(QStringLiteral("frmLote"));
     setWindowIcon(ImageListIcon(iiTable));

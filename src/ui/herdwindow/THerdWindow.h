@@ -2,6 +2,7 @@
 
 #include "exchange/herd/HerdLimits.h"
 #include "exchange/herd/HerdRow.h"
+#include "ui/herdwindow/THerdWorkbooks.h"
 #include "ui/widgets/SheetOpener.h"
 
 #include <QMainWindow>
@@ -85,7 +86,7 @@ private:
 
     std::array<std::string, HerdCellCount> FTitles;
     QString FOpenDir;
-    const TSheetOpener& FSheetOpener;
+    THerdWorkbooks FWorkbooks;
     TLinks FLinks;
     // The herd's file; empty for a new herd.
     QString FPath;
@@ -94,8 +95,6 @@ private:
     // The decimal separator the file was read with, where the user chose the other one than the
     // regional settings': saving keeps it.
     std::optional<char> FFileDecimalSeparator;
-    // The workbooks' folder under the temporary directory; empty until the first is made.
-    std::string FWorkbookFolder;
 
     QUndoStack* FUndo;
     THerdTableModel* FModel;

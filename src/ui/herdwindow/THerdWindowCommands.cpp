@@ -1,6 +1,5 @@
 #include "ui/herdwindow/THerdWindow.h"
 
-#include "exchange/WorkbookFolder.h"
 #include "exchange/herd/HerdPipeline.h"
 #include "exchange/herd/HerdRowCsv.h"
 #include "exchange/herd/HerdRowReader.h"
@@ -24,7 +23,6 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
-#include <stdexcept>
 #include <unordered_set>
 
 namespace {
@@ -116,19 +114,12 @@ void THerdWindow::acNuevoExecute() {
     UpdateTitle();
 }
 
-// Qt's own dialog, as for the model files, so that it behaves alike everywhere.
 void THerdWindow::acAbrirExecute() {
     if (!MaySave())
         return;
-    QFileDialog dialog(this, QStringLiteral("Abrir tabla de lote"), FOpenDir,
-                       QStringLiteral("Tablas de lote (*.csv *.txt *.xlsx *.ods);;Todos los "
-                                      "archivos (*)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        Open(dialog.selectedFiles().constFirst());
+    const QString table = AskForHerdTable(this, FOpenDir);
+    if (!table.isEmpty())
+        Open(table);
 }
 
 // The whole table is read before the herd is replaced, so that a table that fails half way
@@ -311,19 +302,12 @@ void THerdWindow::acCompararExecute() {
 
 // As "Calcular lote..." writes its workbook, into a folder of its own that the desktop is given.
 void THerdWindow::acExcelExecute() {
-    if (FWorkbookFolder.empty())
-        FWorkbookFolder = NewWorkbookFolder();
-    const QString name = FPath.isEmpty() ? QString() : QFileInfo(FPath).completeBaseName();
-    const std::string book = FWorkbookFolder + "/" +
-                             (name.isEmpty() ? QStringLiteral("Lote") : name).toStdString() +
-                             ".xlsx";
+    const std::string book = FWorkbooks.PathFor(FPath);
     {
         const TWaitCursor wait;
         THerdWorkbook workbook(book, FTitles, HerdColumnOrder(acVerNASEM->isChecked()));
         WriteHerdRows(FModel->Rows(), workbook);
         workbook.Commit();
     }
-    if (!FSheetOpener(book))
-        throw std::runtime_error("El lote se guardó en " + book +
-                                 ", pero ningún programa puede mostrarlo");
+    FWorkbooks.Show(book);
 }

@@ -1,6 +1,5 @@
 #include "ui/mainwindow/THerdRunController.h"
 
-#include "exchange/WorkbookFolder.h"
 #include "exchange/herd/HerdLimits.h"
 #include "exchange/herd/HerdPipeline.h"
 #include "exchange/herd/HerdRowReader.h"
@@ -9,7 +8,6 @@
 #include "platform/regional.h"
 #include "ui/widgets/SeparatorQuestion.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -17,7 +15,6 @@
 #include <QStatusBar>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -35,19 +32,12 @@ QString FailedRowsText(std::size_t failed, std::size_t animals) {
 } // namespace
 
 THerdRunController::THerdRunController(QMainWindow* window, const TSheetOpener& opener)
-    : FWindow(window), FSheetOpener(opener) {}
+    : FWindow(window), FWorkbooks(opener) {}
 
-// Qt's own dialog, as for the model files, so that it behaves alike everywhere.
 void THerdRunController::Execute(const QString& openDir, const TVeskDairy& named) {
-    QFileDialog dialog(
-        FWindow, QStringLiteral("Abrir tabla de lote"), openDir,
-        QStringLiteral("Tablas de lote (*.csv *.txt *.xlsx *.ods);;Todos los archivos (*)"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        CalculateHerd(dialog.selectedFiles().constFirst(), named);
+    const QString table = AskForHerdTable(FWindow, openDir);
+    if (!table.isEmpty())
+        CalculateHerd(table, named);
 }
 
 // Calculates as vesk-calc --herd does through the window's inputs, into a workbook of its own
@@ -55,12 +45,7 @@ void THerdRunController::Execute(const QString& openDir, const TVeskDairy& named
 // whose failing numbers are written with the other decimal separator is read again with it when
 // the user says so.
 void THerdRunController::CalculateHerd(const QString& fileName, const TVeskDairy& named) {
-    if (FHerdFolder.empty())
-        FHerdFolder = NewWorkbookFolder();
-    const QString name = QFileInfo(fileName).completeBaseName();
-    const std::string book = FHerdFolder + "/" +
-                             (name.isEmpty() ? QStringLiteral("Lote") : name).toStdString() +
-                             ".xlsx";
+    const std::string book = FWorkbooks.PathFor(fileName);
     std::optional<TOutcome> outcome = Calculate(fileName, book, named, Regional().DecimalSeparator);
     if (outcome && outcome->OtherDecimalSeparator &&
         AsksToReadWith(FWindow, QStringLiteral("Calcular lote"), *outcome->OtherDecimalSeparator))
@@ -71,9 +56,7 @@ void THerdRunController::CalculateHerd(const QString& fileName, const TVeskDairy
     if (outcome->Failed > 0)
         QMessageBox::warning(FWindow, QStringLiteral("Calcular lote"),
                              FailedRowsText(outcome->Failed, outcome->Animals));
-    if (!FSheetOpener(book))
-        throw std::runtime_error("El lote se guardó en " + book +
-                                 ", pero ningún programa puede mostrarlo");
+    FWorkbooks.Show(book);
 }
 
 std::optional<THerdRunController::TOutcome> THerdRunController::Calculate(const QString& fileName,

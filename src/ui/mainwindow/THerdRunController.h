@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/herdwindow/THerdWorkbooks.h"
 #include "ui/widgets/SheetOpener.h"
 
 #include <QString>
@@ -39,7 +40,5 @@ private:
                                       const TVeskDairy& named, char decimalSeparator);
 
     QMainWindow* FWindow;
-    const TSheetOpener& FSheetOpener;
-    // The herd workbooks' folder under the temporary directory; empty until the first is made.
-    std::string FHerdFolder;
+    THerdWorkbooks FWorkbooks;
 };
