@@ -6,7 +6,7 @@
 #include "ui/herdwindow/THerdDelegate.h"
 #include "ui/herdwindow/THerdTableModel.h"
 #include "ui/herdwindow/THerdTableView.h"
-#include "ui/widgets/ActionHint.h"
+#include "ui/widgets/ActionTable.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/ImageList.h"
 #include "ui/widgets/ToolBars.h"
@@ -85,38 +85,101 @@ THerdWindow::~THerdWindow() {
     FUndo->disconnect(this);
 }
 
-// See SetActionHint for the hint.
-QAction* THerdWindow::CreateAction(const char* name, const QString& caption, const QString& hint,
-                                   const QIcon& icon) {
-    auto* action = new QAction(icon, caption, this);
-    action->setObjectName(QLatin1String(name));
-    action->setIconText(QString(caption).remove(u'&').remove(QStringLiteral("...")));
-    SetActionHint(action, hint);
-    addAction(action);
-    return action;
-}
-
+// The window's commands; the undo stack makes its own two. A toolbar button shows no "..." either.
 void THerdWindow::CreateActions() {
-    acNuevo = CreateAction("acNuevo", QStringLiteral("&Nuevo"),
-                           QStringLiteral("Nuevo|Empieza un lote vacío"), ImageListIcon(iiSheet));
-    acNuevo->setShortcuts(Keys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
-    ConnectReported(acNuevo, &QAction::triggered, this, &THerdWindow::acNuevoExecute);
-    acAbrir = CreateAction("acAbrir", QStringLiteral("&Abrir..."),
-                           QStringLiteral("Abrir|Abre una tabla de lote"), ImageListIcon(iiOpen));
-    acAbrir->setShortcuts(Keys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
-    ConnectReported(acAbrir, &QAction::triggered, this, &THerdWindow::acAbrirExecute);
-    acGuardar =
-        CreateAction("acGuardar", QStringLiteral("&Guardar"),
-                     QStringLiteral("Guardar|Guarda el lote en su tabla"), ImageListIcon(iiSave));
-    acGuardar->setShortcuts(Keys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
-    connect(acGuardar, &QAction::triggered, this,
-            [this] { Reported([this] { acGuardarExecute(); }); });
-    acGuardarComo =
-        CreateAction("acGuardarComo", QStringLiteral("Guardar co&mo..."),
-                     QStringLiteral("Guardar como|Guarda el lote en otra tabla"), QIcon());
-    acGuardarComo->setShortcuts(Keys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    connect(acGuardarComo, &QAction::triggered, this,
-            [this] { Reported([this] { acGuardarComoExecute(); }); });
+    const auto icon = [](TImageIndex index) { return ImageListIcon(index); };
+    // Supr alone deletes rows: the desktops' other delete keys erase a character of a text, and
+    // Linux desktops' Ctrl+D belongs to "Duplicar" here.
+    ::CreateActions(
+        this, this,
+        {
+            {&acNuevo, "acNuevo", QStringLiteral("&Nuevo"),
+             QStringLiteral("Nuevo|Empieza un lote vacío"), icon(iiSheet),
+             Keys(QKeySequence::New, Qt::CTRL | Qt::Key_N), [this] { acNuevoExecute(); }},
+            {&acAbrir, "acAbrir", QStringLiteral("&Abrir..."),
+             QStringLiteral("Abrir|Abre una tabla de lote"), icon(iiOpen),
+             Keys(QKeySequence::Open, Qt::CTRL | Qt::Key_O), [this] { acAbrirExecute(); }},
+            {&acGuardar, "acGuardar", QStringLiteral("&Guardar"),
+             QStringLiteral("Guardar|Guarda el lote en su tabla"), icon(iiSave),
+             Keys(QKeySequence::Save, Qt::CTRL | Qt::Key_S), [this] { acGuardarExecute(); }},
+            {&acGuardarComo, "acGuardarComo", QStringLiteral("Guardar co&mo..."),
+             QStringLiteral("Guardar como|Guarda el lote en otra tabla"), QIcon(),
+             Keys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+             [this] { acGuardarComoExecute(); }},
+            {&acAnadirActual,
+             "acAnadirActual",
+             QStringLiteral("&Añadir animal actual"),
+             QStringLiteral("Añadir animal actual|Añade al lote el animal de la ventana principal"),
+             icon(iiNote),
+             {Qt::CTRL | Qt::SHIFT | Qt::Key_A},
+             [this] { acAnadirActualExecute(); }},
+            {&acDuplicar,
+             "acDuplicar",
+             QStringLiteral("&Duplicar"),
+             QStringLiteral("Duplicar|Copia las filas seleccionadas"),
+             ThemeIcon("edit-copy", QStyle::SP_FileDialogNewFolder),
+             {Qt::CTRL | Qt::Key_D},
+             [this] { acDuplicarExecute(); }},
+            {&acEliminar,
+             "acEliminar",
+             QStringLiteral("&Eliminar"),
+             QStringLiteral("Eliminar|Quita del lote las filas seleccionadas"),
+             icon(iiCancel),
+             {Qt::Key_Delete},
+             [this] { acEliminarExecute(); }},
+            {&acLlevarModelo,
+             "acLlevarModelo",
+             QStringLiteral("&Llevar al modelo"),
+             QStringLiteral("Llevar al modelo|Pone los datos de la fila en la ventana principal"),
+             icon(iiModel),
+             {Qt::Key_Return, Qt::Key_Enter},
+             [this] { acLlevarModeloExecute(); }},
+            {&acComparar,
+             "acComparar",
+             QStringLiteral("Co&mparar"),
+             QStringLiteral("Comparar|Compara cada fila con la primera fila seleccionada"),
+             icon(iiPost),
+             {Qt::CTRL | Qt::Key_K},
+             [this] { acCompararExecute(); }},
+            {&acVerDiferencias,
+             "acVerDiferencias",
+             QStringLiteral("&Ver diferencias"),
+             QStringLiteral("Ver diferencias|Muestra las diferencias con la fila de referencia en "
+                            "lugar de los valores"),
+             icon(iiEdit),
+             {},
+             {}},
+            {&acVerNASEM,
+             "acVerNASEM",
+             QStringLiteral("&Requerimientos NASEM 2021"),
+             QStringLiteral("Requerimientos NASEM 2021|Muestra las concentraciones en la ración "
+                            "de los requerimientos NASEM 2021 de cada animal"),
+             icon(iiChart),
+             {},
+             {}},
+            {&acExcel,
+             "acExcel",
+             QStringLiteral("Enviar a Excel®"),
+             QStringLiteral("Enviar a Excel®|Muestra los resultados del lote en un libro de hoja "
+                            "de cálculo"),
+             icon(iiSpreadsheet),
+             {},
+             [this] { acExcelExecute(); }},
+            {&acCerrar, "acCerrar", QStringLiteral("&Cerrar"),
+             QStringLiteral("Cerrar|Cierra la ventana del lote"), icon(iiExit),
+             Keys(QKeySequence::Close, Qt::CTRL | Qt::Key_W), [this] { close(); }},
+        });
+    for (QAction* action :
+         {acNuevo, acAbrir, acGuardar, acGuardarComo, acAnadirActual, acDuplicar, acEliminar,
+          acLlevarModelo, acComparar, acVerDiferencias, acVerNASEM, acExcel, acCerrar})
+        action->setIconText(action->iconText().remove(QStringLiteral("...")));
+    acEliminar->setShortcutContext(Qt::WidgetShortcut);
+    acLlevarModelo->setShortcutContext(Qt::WidgetShortcut);
+    acVerDiferencias->setCheckable(true);
+    connect(acVerDiferencias, &QAction::toggled, FModel, &THerdTableModel::SetShowDifferences);
+    acVerNASEM->setCheckable(true);
+    connect(acVerNASEM, &QAction::toggled, this, &THerdWindow::ShowNASEM);
+
     acDeshacer = FUndo->createUndoAction(this, QStringLiteral("Deshacer"));
     acDeshacer->setObjectName(QStringLiteral("acDeshacer"));
     acDeshacer->setIcon(ThemeIcon("edit-undo", QStyle::SP_ArrowBack));
@@ -128,62 +191,6 @@ void THerdWindow::CreateActions() {
     acRehacer->setShortcuts(Keys(QKeySequence::Redo, Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     acRehacer->setStatusTip(QStringLiteral("Rehace el último cambio deshecho"));
     addActions({acDeshacer, acRehacer});
-    acAnadirActual = CreateAction(
-        "acAnadirActual", QStringLiteral("&Añadir animal actual"),
-        QStringLiteral("Añadir animal actual|Añade al lote el animal de la ventana principal"),
-        ImageListIcon(iiNote));
-    acAnadirActual->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
-    ConnectReported(acAnadirActual, &QAction::triggered, this, &THerdWindow::acAnadirActualExecute);
-    acDuplicar = CreateAction("acDuplicar", QStringLiteral("&Duplicar"),
-                              QStringLiteral("Duplicar|Copia las filas seleccionadas"),
-                              ThemeIcon("edit-copy", QStyle::SP_FileDialogNewFolder));
-    acDuplicar->setShortcut(Qt::CTRL | Qt::Key_D);
-    ConnectReported(acDuplicar, &QAction::triggered, this, &THerdWindow::acDuplicarExecute);
-    acEliminar = CreateAction("acEliminar", QStringLiteral("&Eliminar"),
-                              QStringLiteral("Eliminar|Quita del lote las filas seleccionadas"),
-                              ImageListIcon(iiCancel));
-    // Supr alone: the desktops' other delete keys erase a character of a text, and Linux
-    // desktops' Ctrl+D belongs to "Duplicar" here.
-    acEliminar->setShortcut(Qt::Key_Delete);
-    acEliminar->setShortcutContext(Qt::WidgetShortcut);
-    ConnectReported(acEliminar, &QAction::triggered, this, &THerdWindow::acEliminarExecute);
-    acLlevarModelo = CreateAction(
-        "acLlevarModelo", QStringLiteral("&Llevar al modelo"),
-        QStringLiteral("Llevar al modelo|Pone los datos de la fila en la ventana principal"),
-        ImageListIcon(iiModel));
-    acLlevarModelo->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    acLlevarModelo->setShortcutContext(Qt::WidgetShortcut);
-    ConnectReported(acLlevarModelo, &QAction::triggered, this, &THerdWindow::acLlevarModeloExecute);
-    acComparar =
-        CreateAction("acComparar", QStringLiteral("Co&mparar"),
-                     QStringLiteral("Comparar|Compara cada fila con la primera fila seleccionada"),
-                     ImageListIcon(iiPost));
-    acComparar->setShortcut(Qt::CTRL | Qt::Key_K);
-    ConnectReported(acComparar, &QAction::triggered, this, &THerdWindow::acCompararExecute);
-    acVerDiferencias = CreateAction(
-        "acVerDiferencias", QStringLiteral("&Ver diferencias"),
-        QStringLiteral("Ver diferencias|Muestra las diferencias con la fila de referencia en "
-                       "lugar de los valores"),
-        ImageListIcon(iiEdit));
-    acVerDiferencias->setCheckable(true);
-    connect(acVerDiferencias, &QAction::toggled, FModel, &THerdTableModel::SetShowDifferences);
-    acVerNASEM = CreateAction(
-        "acVerNASEM", QStringLiteral("&Requerimientos NASEM 2021"),
-        QStringLiteral("Requerimientos NASEM 2021|Muestra las concentraciones en la ración de los "
-                       "requerimientos NASEM 2021 de cada animal"),
-        ImageListIcon(iiChart));
-    acVerNASEM->setCheckable(true);
-    connect(acVerNASEM, &QAction::toggled, this, &THerdWindow::ShowNASEM);
-    acExcel = CreateAction("acExcel", QStringLiteral("Enviar a Excel®"),
-                           QStringLiteral("Enviar a Excel®|Muestra los resultados del lote en "
-                                          "un libro de hoja de cálculo"),
-                           ImageListIcon(iiSpreadsheet));
-    ConnectReported(acExcel, &QAction::triggered, this, &THerdWindow::acExcelExecute);
-    acCerrar =
-        CreateAction("acCerrar", QStringLiteral("&Cerrar"),
-                     QStringLiteral("Cerrar|Cierra la ventana del lote"), ImageListIcon(iiExit));
-    acCerrar->setShortcuts(Keys(QKeySequence::Close, Qt::CTRL | Qt::Key_W));
-    connect(acCerrar, &QAction::triggered, this, &QWidget::close);
 }
 
 void THerdWindow::CreateMenus() {

@@ -57,8 +57,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QAction* CreateAction(const char* name, const QString& caption, const QString& hint,
-                          const QIcon& icon);
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();

@@ -12,7 +12,7 @@
 #include "ui/mainwindow/TReportPage.h"
 #include "ui/mainwindow/TRestrictionsPage.h"
 #include "ui/mainwindow/TSpreadsheetController.h"
-#include "ui/widgets/ActionHint.h"
+#include "ui/widgets/ActionTable.h"
 #include "ui/widgets/AltChords.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
@@ -95,73 +95,116 @@ void TfrmVeskIn::FormCreate() {
     }
 }
 
-// See SetActionHint for the hint.
-QAction* TfrmVeskIn::CreateAction(const char* name, const QString& caption, const QString& hint,
-                                  TImageIndex icon) {
-    auto* action = new QAction(ImageListIcon(icon), caption, al);
-    action->setObjectName(QLatin1String(name));
-    // Toolbar buttons show the caption without its access letter, which belongs to menus.
-    action->setIconText(QString(caption).remove(u'&'));
-    SetActionHint(action, hint);
-    addAction(action);
-    return action;
-}
-
+// The window's commands; the report page and the restrictions page run those without a handler
+// here.
 void TfrmVeskIn::CreateActions() {
     al = new QActionGroup(this);
     al->setObjectName(QStringLiteral("al"));
     al->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-
-    FileExit1 = CreateAction("FileExit1", "&Salir", "Salir|Termina la aplicación", iiExit);
-    FileExit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
-    FileOpen1 =
-        CreateAction("FileOpen1", "&Cargar modelo...", "Abrir|Abrir un archivo de modelo", iiOpen);
-    FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    ConnectReported(FileOpen1, &QAction::triggered, this, &TfrmVeskIn::FileOpen1Execute);
-    acCalc = CreateAction("acCalc", "Calcula modelo",
-                          "Calcula modelo|Realiza los cálculos del modelo de acuerdo a la "
-                          "información proporcionada ",
-                          iiCalc);
-    acCalc->setShortcut(QKeySequence(Qt::Key_F9));
-    ConnectReported(acCalc, &QAction::triggered, this, &TfrmVeskIn::acCalcExecute);
-    FilePrintSetup1 = CreateAction(
-        "FilePrintSetup1", "&Configurar impresora...",
-        "Configurar impresora|Permite escoger la impresora y la forma de imprimir los resultados",
-        iiPrint);
-    acPrt = CreateAction("acPrt", "&Imprimir modelo/resultado",
-                         "Imprimir modelo/resultado|Imprime los datos del modelo y los resultados",
-                         iiPrint);
-    acLote = CreateAction(
-        "acLote", "Calcular lote...",
-        "Calcular lote|Calcula los límites de un lote de animales desde una tabla", iiCalc);
-    ConnectReported(acLote, &QAction::triggered, this, &TfrmVeskIn::acLoteExecute);
-    acAnimales = CreateAction(
-        "acAnimales", "Lote de animales...",
-        "Lote de animales|Abre la tabla de animales del lote para editarla y calcularla", iiTable);
-    acAnimales->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    ConnectReported(acAnimales, &QAction::triggered, this, &TfrmVeskIn::acAnimalesExecute);
-    RichEditBold1 = CreateAction("RichEditBold1", "&Negrita", "Negrita", iiBold);
-    RichEditBold1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    const auto key = [](QKeyCombination combination) { return QList{QKeySequence(combination)}; };
+    const auto icon = [](TImageIndex index) { return ImageListIcon(index); };
+    ::CreateActions(
+        this, al,
+        {
+            {&FileExit1, "FileExit1", "&Salir", "Salir|Termina la aplicación", icon(iiExit),
+             key(Qt::CTRL | Qt::Key_S), [this] { close(); }},
+            {&FileOpen1, "FileOpen1", "&Cargar modelo...", "Abrir|Abrir un archivo de modelo",
+             icon(iiOpen), key(Qt::CTRL | Qt::Key_O), [this] { FileOpen1Execute(); }},
+            {&acCalc, "acCalc", "Calcula modelo",
+             "Calcula modelo|Realiza los cálculos del modelo de acuerdo a la información "
+             "proporcionada ",
+             icon(iiCalc), key(QKeyCombination(Qt::Key_F9)), [this] { acCalcExecute(); }},
+            {&FilePrintSetup1,
+             "FilePrintSetup1",
+             "&Configurar impresora...",
+             "Configurar impresora|Permite escoger la impresora y la forma de imprimir los "
+             "resultados",
+             icon(iiPrint),
+             {},
+             {}},
+            {&acPrt,
+             "acPrt",
+             "&Imprimir modelo/resultado",
+             "Imprimir modelo/resultado|Imprime los datos del modelo y los resultados",
+             icon(iiPrint),
+             {},
+             {}},
+            {&acLote,
+             "acLote",
+             "Calcular lote...",
+             "Calcular lote|Calcula los límites de un lote de animales desde una tabla",
+             icon(iiCalc),
+             {},
+             [this] { acLoteExecute(); }},
+            {&acAnimales, "acAnimales", "Lote de animales...",
+             "Lote de animales|Abre la tabla de animales del lote para editarla y calcularla",
+             icon(iiTable), key(Qt::CTRL | Qt::Key_L), [this] { acAnimalesExecute(); }},
+            {&RichEditBold1,
+             "RichEditBold1",
+             "&Negrita",
+             "Negrita",
+             icon(iiBold),
+             key(Qt::CTRL | Qt::Key_B),
+             {}},
+            {&RichEditItalic1,
+             "RichEditItalic1",
+             "&Itálicas",
+             "Itálicas",
+             icon(iiItalic),
+             key(Qt::CTRL | Qt::Key_I),
+             {}},
+            {&FontEdit1,
+             "FontEdit1",
+             "&Seleccionar fuente...",
+             "Seleccionar fuente|Cambiar el tipo de letra",
+             icon(iiFont),
+             {},
+             {}},
+            {&acShare,
+             "acShare",
+             "Enviar a Boviro",
+             "Enviar a Boviro|Envia la información del resultado a Tolvan para vacas",
+             icon(iiModel),
+             {},
+             [this] { acShareExecute(); }},
+            {&acSave,
+             "acSave",
+             "Guardar modelo",
+             "Guardar|Guardar los datos del modelo en un archivo",
+             icon(iiSave),
+             {},
+             [this] { acSaveExecute(); }},
+            {&DataSetEdit1,
+             "DataSetEdit1",
+             "&Modificar",
+             "Editar esta restricción",
+             icon(iiEdit),
+             {},
+             {}},
+            {&DataSetPost1,
+             "DataSetPost1",
+             "&Aceptar",
+             "Aceptar los cambios",
+             icon(iiPost),
+             {},
+             {}},
+            {&DataSetCancel1,
+             "DataSetCancel1",
+             "&Cancelar",
+             "Cancelar las modificaciones",
+             icon(iiCancel),
+             {},
+             {}},
+            {&acExcel,
+             "acExcel",
+             "Enviar a Excel®",
+             QString(),
+             icon(iiSpreadsheet),
+             {},
+             [this] { acExcelExecute(); }},
+        });
     RichEditBold1->setCheckable(true);
-    RichEditItalic1 = CreateAction("RichEditItalic1", "&Itálicas", "Itálicas", iiItalic);
-    RichEditItalic1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     RichEditItalic1->setCheckable(true);
-    FontEdit1 = CreateAction("FontEdit1", "&Seleccionar fuente...",
-                             "Seleccionar fuente|Cambiar el tipo de letra", iiFont);
-    acShare = CreateAction("acShare", "Enviar a Boviro",
-                           "Enviar a Boviro|Envia la información del resultado a Tolvan para vacas",
-                           iiModel);
-    ConnectReported(acShare, &QAction::triggered, this, &TfrmVeskIn::acShareExecute);
-    acSave = CreateAction("acSave", "Guardar modelo",
-                          "Guardar|Guardar los datos del modelo en un archivo", iiSave);
-    ConnectReported(acSave, &QAction::triggered, this, &TfrmVeskIn::acSaveExecute);
-    DataSetEdit1 = CreateAction("DataSetEdit1", "&Modificar", "Editar esta restricción", iiEdit);
-    DataSetPost1 = CreateAction("DataSetPost1", "&Aceptar", "Aceptar los cambios", iiPost);
-    DataSetCancel1 =
-        CreateAction("DataSetCancel1", "&Cancelar", "Cancelar las modificaciones", iiCancel);
-    acExcel = CreateAction("acExcel", "Enviar a Excel®", QString(), iiSpreadsheet);
-    ConnectReported(acExcel, &QAction::triggered, this, &TfrmVeskIn::acExcelExecute);
 
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TfrmVeskIn::UpdateActions);

@@ -55,8 +55,6 @@ protected:
 private:
     void FormCreate();
     void CreateActions();
-    QAction* CreateAction(const char* name, const QString& caption, const QString& hint,
-                          TImageIndex icon);
     void CreateToolbars();
     void CreatePages();
     void CreateMenu();
