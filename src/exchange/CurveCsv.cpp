@@ -1,6 +1,5 @@
 #include "exchange/CurveCsv.h"
 
-#include "exchange/herd/HerdTable.h"
 #include "exchange/sheets/Csv.h"
 #include "model/IntakeCurve.h"
 #include "model/UVesk.h"

@@ -1,6 +1,5 @@
 #include "exchange/NASEMCsv.h"
 
-#include "exchange/herd/HerdTable.h"
 #include "exchange/sheets/Csv.h"
 
 namespace {

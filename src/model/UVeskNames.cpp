@@ -1,6 +1,6 @@
 #include "model/UVesk.h"
 
-#include "model/TextEncoding.h"
+#include "platform/text_encoding.h"
 #include "platform/number_text.h"
 #include "platform/profile.h"
 #include "platform/utf8_text.h"

@@ -3,7 +3,7 @@
 
 #include "fuzz_support.h"
 
-#include "model/TextEncoding.h"
+#include "platform/text_encoding.h"
 #include "model/UVesk.h"
 #include "platform/utf8_text.h"
 

@@ -10,10 +10,6 @@ namespace {
 
 using TKind = THerdRowTexts::TKind;
 
-bool Blank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
 } // namespace
 
 void AppendHerdRowTitles(std::string& out, std::span<const std::string> otherTitles,

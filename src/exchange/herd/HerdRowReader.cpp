@@ -1,6 +1,7 @@
 #include "exchange/herd/HerdRowReader.h"
 
 #include "exchange/ModelFile.h"
+#include "exchange/sheets/Csv.h"
 #include "platform/number_text.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@
 namespace {
 
 using TKind = THerdRowTexts::TKind;
-
-bool Blank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
 
 // The cell as the file spells it where its quotes are broken (text after the closing quote, or
 // no closing quote), so that the text written back fails to read as the file's did; nothing for

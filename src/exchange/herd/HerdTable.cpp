@@ -1,6 +1,7 @@
 #include "exchange/herd/HerdTable.h"
 
 #include "exchange/ModelFile.h"
+#include "exchange/sheets/Csv.h"
 #include "model/AnimalInputs.h"
 #include "model/FloatError.h"
 #include "platform/number_text.h"
@@ -17,13 +18,6 @@ constexpr std::string_view Nombre = "Nombre";
 // quotes would be doubled in the table's CSV.
 constexpr std::size_t QuotedLength = 40;
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::string Quoted(std::string_view text) {
     const std::string_view cut = Utf8Left(text, QuotedLength);
     std::string quoted = "«";
@@ -39,10 +33,6 @@ bool EmptyRecord(const TCsvRecord& record) {
 }
 
 } // namespace
-
-char DefaultHerdSeparator(char decimalSeparator) {
-    return decimalSeparator == ',' ? ';' : ',';
-}
 
 THerdReader::THerdReader(std::unique_ptr<THerdSource> source, std::string name,
                          char decimalSeparator)

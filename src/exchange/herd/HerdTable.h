@@ -23,10 +23,6 @@ struct THerdCellFailure {
     bool OtherSeparatorReads = false;
 };
 
-// The separator a herd table gets when nothing says otherwise: ";" where the decimal separator
-// is the comma, as a spreadsheet there writes, otherwise ",".
-char DefaultHerdSeparator(char decimalSeparator);
-
 // Reads a herd table as it streams in, from a CSV text or a workbook's sheet (see THerdSource):
 // a header naming the columns (the input keys of a model file and "Nombre", in any order and
 // letter case, blanks around them trimmed), then one animal per non-empty row, whose cells

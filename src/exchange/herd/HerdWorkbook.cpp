@@ -1,8 +1,8 @@
 #include "exchange/herd/HerdWorkbook.h"
 
 #include "model/Fixed.h"
-#include "model/TextEncoding.h"
 #include "platform/number_text.h"
+#include "platform/text_encoding.h"
 #include "platform/utf8_text.h"
 
 namespace {

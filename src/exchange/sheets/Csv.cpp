@@ -3,6 +3,21 @@
 #include <algorithm>
 #include <ios>
 
+char DefaultHerdSeparator(char decimalSeparator) {
+    return decimalSeparator == ',' ? ';' : ',';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool Blank(std::string_view text) {
+    return Trimmed(text).empty();
+}
+
 namespace {
 
 constexpr std::size_t BlockSize = 1 << 16;

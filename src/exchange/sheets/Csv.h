@@ -21,6 +21,16 @@ struct TCsvRecord {
     std::size_t StrayStart = 0;
 };
 
+// The separator of a table's cells when nothing says otherwise: ";" where the decimal separator
+// is the comma, as a spreadsheet there writes, otherwise ",". Herd tables and the other tables
+// written as CSV take it.
+char DefaultHerdSeparator(char decimalSeparator);
+
+// A cell's text without the blanks and tabs around it, as tables are read.
+std::string_view Trimmed(std::string_view text);
+// Whether a cell's text holds nothing but blanks and tabs.
+bool Blank(std::string_view text);
+
 // Reads CSV one record at a time, as RFC 4180 writes it: cells quoted with separators, doubled
 // quotes and line breaks inside; lines ending in LF, CRLF or a bare CR, as spreadsheets on every
 // platform write them. A UTF-8 byte order mark at the start is skipped. A quote inside an

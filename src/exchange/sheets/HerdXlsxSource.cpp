@@ -1,6 +1,6 @@
 #include "exchange/sheets/HerdXlsxSource.h"
 
-#include "model/TextEncoding.h"
+#include "platform/text_encoding.h"
 #include "platform/utf8_text.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "exchange/sheets/TextDecoder.h"
 
-#include "model/TextEncoding.h"
+#include "platform/text_encoding.h"
 
 #include <ios>
 

@@ -2,6 +2,7 @@
 
 #include "exchange/ModelFile.h"
 #include "exchange/herd/HerdPipeline.h"
+#include "exchange/sheets/Csv.h"
 #include "model/InputRules.h"
 #include "model/NumericRules.h"
 #include "model/ReportText.h"
@@ -35,23 +36,12 @@ char Separator() {
     return Regional().DecimalSeparator;
 }
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The text of the input's widget once the value is written into it.
 QString WidgetText(TInput input, double value) {
     const TAnimalInput& key = AnimalInputs[input];
     if (IsChoice(key))
         return THerdTableModel::ChoiceText(input, THerdTableModel::ChoiceIndex(input, value));
-    return Text(WriteNumericValue(value, key.Limits, Separator()));
+    return QString::fromUtf8(WriteNumericValue(value, key.Limits, Separator()));
 }
 
 // The state whose formulas calculate the row, as the window's state selector takes it.
@@ -69,7 +59,7 @@ bool ShownAsRead(const THerdRow& row, TInput input) {
 }
 
 QString Signed(std::string text, bool positive) {
-    return Text(positive ? "+" + text : text);
+    return QString::fromUtf8(positive ? "+" + text : text);
 }
 
 // What a row holds in a column to order it by: a number, a text (its index among the column's
@@ -104,15 +94,15 @@ QString THerdTableModel::ChoiceText(TInput input, int index) {
     if (index < 0)
         return {};
     if (input == inTipo)
-        return Text(StateName(static_cast<std::uint8_t>(index)));
-    return Text(AnimalInputs[input].Items[static_cast<std::size_t>(index)]);
+        return QString::fromUtf8(StateName(static_cast<std::uint8_t>(index)));
+    return QString::fromUtf8(AnimalInputs[input].Items[static_cast<std::size_t>(index)]);
 }
 
 THerdTableModel::THerdTableModel(const std::array<std::string, HerdCellCount>& titles,
                                  QUndoStack& undo, QObject* parent)
     : QAbstractTableModel(parent), FUndo(undo) {
     for (std::size_t i = 0; i < HerdCellCount; ++i)
-        FTitles[i] = Text(titles[i]);
+        FTitles[i] = QString::fromUtf8(titles[i]);
 }
 
 int THerdTableModel::rowCount(const QModelIndex& parent) const {
@@ -147,10 +137,10 @@ QVariant THerdTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return Text(row.Name);
+        return QString::fromUtf8(row.Name);
     case Qt::ToolTipRole:
         if (const auto failure = row.Texts.Find(THerdRowTexts::TKind::NameFailure, 0))
-            return Text(*failure);
+            return QString::fromUtf8(*failure);
         return {};
     case Qt::BackgroundRole:
         if (row.Texts.Find(THerdRowTexts::TKind::NameFailure, 0))
@@ -171,23 +161,24 @@ QVariant THerdTableModel::InputData(const THerdRow& row, TInput input, int role)
     switch (role) {
     case Qt::DisplayRole:
         if (failed)
-            return Text(InputCellText(row, input, Separator()));
+            return QString::fromUtf8(InputCellText(row, input, Separator()));
         if (!used)
             return {};
         if (changed) {
             // As the file holds it; an empty cell holds the load default.
             const std::string text = InputCellText(row, input, Separator());
             const std::string_view shown = Trimmed(text);
-            return shown.empty() ? Text(ModelValueText(key, row.Values[input], Separator()))
-                                 : Text(shown);
+            return shown.empty()
+                       ? QString::fromUtf8(ModelValueText(key, row.Values[input], Separator()))
+                       : QString::fromUtf8(shown);
         }
         return WidgetText(input, row.Values[input]);
     case Qt::EditRole:
         return row.Values[input];
     case Qt::ToolTipRole:
         if (failed)
-            return Text(*row.Texts.Find(THerdRowTexts::TKind::InputFailure,
-                                        static_cast<std::uint32_t>(input)));
+            return QString::fromUtf8(*row.Texts.Find(THerdRowTexts::TKind::InputFailure,
+                                                     static_cast<std::uint32_t>(input)));
         if (changed)
             return QStringLiteral("Valor usado en el cálculo: %1")
                 .arg(WidgetText(input, AcceptedInputValue(key, row.Values[input])));
@@ -221,13 +212,13 @@ QVariant THerdTableModel::ResultData(const THerdRow& row, std::size_t cell, int 
                 return difference;
         switch (value.Kind) {
         case THerdCell::TKind::Text:
-            return Text(value.Text);
+            return QString::fromUtf8(value.Text);
         case THerdCell::TKind::Intake:
-            return Text(FormatFixed(value.Intake, 2, Separator()));
+            return QString::fromUtf8(FormatFixed(value.Intake, 2, Separator()));
         case THerdCell::TKind::Limit:
-            return Text(FormatTenThousandths(value.Count, Separator()));
+            return QString::fromUtf8(FormatTenThousandths(value.Count, Separator()));
         case THerdCell::TKind::Concentration:
-            return Text(FormatFixed(value.Intake, 4, Separator()));
+            return QString::fromUtf8(FormatFixed(value.Intake, 4, Separator()));
         case THerdCell::TKind::Empty:
             break;
         }
@@ -236,9 +227,9 @@ QVariant THerdTableModel::ResultData(const THerdRow& row, std::size_t cell, int 
     case Qt::ToolTipRole:
         if (QString difference = Difference(row, cell); !difference.isEmpty())
             return QStringLiteral("Diferencia con «%1»: %2")
-                .arg(Text(ReferenceRow()->Name), difference);
+                .arg(QString::fromUtf8(ReferenceRow()->Name), difference);
         if (value.Kind == THerdCell::TKind::Text)
-            return Text(value.Text);
+            return QString::fromUtf8(value.Text);
         return {};
     case Qt::ForegroundRole:
         // Red as the main window colours the offered intake; the NASEM note alone is no alarm.
@@ -303,13 +294,14 @@ QVariant THerdTableModel::headerData(int section, Qt::Orientation orientation, i
     if (const auto input = ColumnInput(section)) {
         const TInputLabel& label = InputLabels[*input];
         if (role == Qt::DisplayRole)
-            return Text(label.ShortCaption);
+            return QString::fromUtf8(label.ShortCaption);
         if (role == Qt::ToolTipRole) {
-            QString caption = Text(label.Caption).remove(u'&');
+            QString caption = QString::fromUtf8(label.Caption).remove(u'&');
             if (caption.endsWith(u':'))
                 caption.chop(1);
-            return label.Unit.empty() ? caption
-                                      : QStringLiteral("%1 (%2)").arg(caption, Text(label.Unit));
+            return label.Unit.empty()
+                       ? caption
+                       : QStringLiteral("%1 (%2)").arg(caption, QString::fromUtf8(label.Unit));
         }
         return {};
     }
@@ -344,7 +336,7 @@ bool THerdTableModel::setData(const QModelIndex& index, const QVariant& value, i
         if (accepted == before.Values[*input] && !InputFails(before, *input))
             return false;
         SetRowInput(after, *input, accepted);
-        text = QStringLiteral("Editar %1").arg(Text(InputLabels[*input].ShortCaption));
+        text = QStringLiteral("Editar %1").arg(QString::fromUtf8(InputLabels[*input].ShortCaption));
     } else {
         std::string name = value.toString().toStdString();
         if (name == before.Name && !before.Texts.Find(THerdRowTexts::TKind::NameFailure, 0))
@@ -368,7 +360,7 @@ void THerdTableModel::sort(int column, Qt::SortOrder order) {
     std::vector<QCollatorSortKey> texts;
     std::vector<TSortKey> keys(FRows.size());
     const auto text = [&](std::string_view value) {
-        texts.push_back(collator.sortKey(Text(value)));
+        texts.push_back(collator.sortKey(QString::fromUtf8(value)));
         return TSortKey{TSortKey::ByText, 0, texts.size() - 1};
     };
     const auto input = ColumnInput(column);

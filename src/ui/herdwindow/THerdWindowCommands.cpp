@@ -5,6 +5,7 @@
 #include "exchange/herd/HerdRowReader.h"
 #include "exchange/herd/HerdTable.h"
 #include "exchange/herd/HerdWorkbook.h"
+#include "exchange/sheets/Csv.h"
 #include "platform/error_text.h"
 #include "platform/regional.h"
 #include "ui/herdwindow/THerdTableModel.h"

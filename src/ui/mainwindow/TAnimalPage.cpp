@@ -33,10 +33,6 @@ constexpr TRowColumns WideGroup{160, 176};
 constexpr TRowColumns NarrowGroup{112, 122};
 constexpr int InputWidth = 89;
 
-QString Caption(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A label whose access letter is only drawn underlined, for labels bound to no input.
 QString UnboundCaption(const QString& caption) {
     const qsizetype amp = caption.indexOf(u'&');
@@ -91,17 +87,18 @@ TNumericEdit* TAnimalPage::AddInput(QWidget* parent, TInput input, QPoint at, lo
 TNumericEdit* TAnimalPage::AddRow(QGroupBox* group, int labelWidth, int inputX, int y, TInput input,
                                   long double initial) {
     const TInputLabel& label = InputLabels[input];
-    AddLabel(group, Caption(label.Caption), QRect(8, y - 6, labelWidth, 36));
+    AddLabel(group, QString::fromUtf8(label.Caption), QRect(8, y - 6, labelWidth, 36));
     if (!label.Unit.empty())
-        AddLabel(group, Caption(label.Unit), QRect(inputX + InputWidth + 4, y, 44, 24));
+        AddLabel(group, QString::fromUtf8(label.Unit), QRect(inputX + InputWidth + 4, y, 44, 24));
     return AddInput(group, input, QPoint(inputX, y), initial);
 }
 
 TRadioGroup* TAnimalPage::AddChoice(TInput input, int columns, const QRect& geometry, int initial) {
     QStringList items;
     for (const std::string_view item : AnimalInputs[input].Items)
-        items.append(Caption(item));
-    auto* group = new TRadioGroup(Caption(InputLabels[input].Caption), items, columns, this);
+        items.append(QString::fromUtf8(item));
+    auto* group =
+        new TRadioGroup(QString::fromUtf8(InputLabels[input].Caption), items, columns, this);
     group->setGeometry(geometry);
     group->SetItemIndex(initial);
     FInputs.Add(input, group);
@@ -111,9 +108,9 @@ TRadioGroup* TAnimalPage::AddChoice(TInput input, int columns, const QRect& geom
 void TAnimalPage::CreateStateAndWeight() {
     AddChoice(inTipo, 3, QRect(8, 8, 593, 41), -1);
     const TInputLabel& weight = InputLabels[inPeso];
-    AddLabel(this, Caption(weight.Caption), QRect(16, 78, 180, 16));
+    AddLabel(this, QString::fromUtf8(weight.Caption), QRect(16, 78, 180, 16));
     AddInput(this, inPeso, QPoint(200, 72), 350);
-    AddLabel(this, Caption(weight.Unit), QRect(294, 72, 40, 24));
+    AddLabel(this, QString::fromUtf8(weight.Unit), QRect(294, 72, 40, 24));
 }
 
 void TAnimalPage::CreateIntakeGroup() {
@@ -125,7 +122,7 @@ void TAnimalPage::CreateIntakeGroup() {
     ilEst->setGeometry(WideGroup.InputX, 20, InputWidth, 16);
     ilEst->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ilEst->setFont(SansFont(10, true));
-    auto* offered = new QLabel(Caption(InputLabels[inConsumo].Caption), GroupBox1);
+    auto* offered = new QLabel(QString::fromUtf8(InputLabels[inConsumo].Caption), GroupBox1);
     offered->setGeometry(8, 46, 160, 16);
     TNumericEdit* ilCons = AddInput(GroupBox1, inConsumo, QPoint(WideGroup.InputX, 42), 10);
     offered->setBuddy(ilCons);

@@ -26,10 +26,6 @@ namespace {
 
 constexpr TInput ChartInputs[] = {inCondicionCorporal, inPesoAdulto};
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 // The page is built when it is shown, before the window reads the inputs for it.
@@ -61,14 +57,14 @@ QWidget* TChartPage::CreateInputs() {
     layout->setContentsMargins(8, 6, 8, 0);
     for (const TInput chartInput : ChartInputs) {
         const TInputLabel& label = InputLabels[chartInput];
-        auto* caption = new QLabel(Text(label.Caption), row);
+        auto* caption = new QLabel(QString::fromUtf8(label.Caption), row);
         TNumericEdit* input = FInputs.CreateNumber(
             chartInput, row, InputValue(AnimalInputs[chartInput], FDocument.Dairy()));
         FInputWidgets.push_back(input);
         layout->addWidget(caption);
         layout->addWidget(input);
         if (!label.Unit.empty())
-            layout->addWidget(new QLabel(Text(label.Unit), row));
+            layout->addWidget(new QLabel(QString::fromUtf8(label.Unit), row));
         layout->addSpacing(12);
     }
     layout->addStretch(1);
@@ -88,7 +84,7 @@ QWidget* TChartPage::CreateValues() {
     FEstimate = CreateValueLabel("EstimateValue", row);
     FNASEM = CreateValueLabel("NASEMValue", row);
     const std::pair<QString, QLabel*> values[] = {{QString::fromUtf8(EstimateCaption), FEstimate},
-                                                  {Text(NASEMTitle), FNASEM}};
+                                                  {QString::fromUtf8(NASEMTitle), FNASEM}};
     for (const auto& [caption, value] : values) {
         auto* label = new QLabel(caption + u':', row);
         label->setBuddy(value);
@@ -142,7 +138,7 @@ void TChartPage::ShowValues(const std::optional<TIntakeCurve>& curve) {
     }
     const TCurvePoint& own = curve->Own;
     ShowValue(*FEstimate, own.Estimate, QStringLiteral("Sin valor"));
-    ShowValue(*FNASEM, own.NASEM, Text(NASEMOutsideDomain));
+    ShowValue(*FNASEM, own.NASEM, QString::fromUtf8(NASEMOutsideDomain));
 }
 
 void TChartPage::SaveImageClick() {

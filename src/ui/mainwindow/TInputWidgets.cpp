@@ -11,14 +11,6 @@
 
 #include <QMessageBox>
 
-namespace {
-
-QString Caption(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 TInputWidgets::TInputWidgets(TAnimalDocument& document, QWidget* window)
     : FDocument(document), FWindow(window) {
     QObject::connect(&FDocument, &TAnimalDocument::loaded, FWindow, [this] {
@@ -28,7 +20,7 @@ TInputWidgets::TInputWidgets(TAnimalDocument& document, QWidget* window)
 }
 
 void TInputWidgets::Add(TInput input, QWidget* widget) {
-    widget->setObjectName(Caption(InputLabels[input].WidgetName));
+    widget->setObjectName(QString::fromUtf8(InputLabels[input].WidgetName));
     FWidgets[input] = widget;
     ReadOnChange(input, widget);
 }
@@ -54,11 +46,11 @@ TNumericEdit* TInputWidgets::CreateNumber(TInput input, QWidget* parent, long do
     auto* edit = new TNumericEdit(AnimalInputs[input].Limits, parent);
     edit->setFont(SansFont(10, true));
     edit->setFixedSize(89, 24);
-    edit->setAccessibleName(Caption(label.Caption).remove(u'&'));
-    edit->setAccessibleDescription(Caption(label.Unit));
+    edit->setAccessibleName(QString::fromUtf8(label.Caption).remove(u'&'));
+    edit->setAccessibleDescription(QString::fromUtf8(label.Unit));
     if (auto* first = qobject_cast<TNumericEdit*>(FWidgets[input])) {
         // Each copies the other's text; a text equal to its own changes nothing, which ends it.
-        edit->setObjectName(Caption(label.WidgetName));
+        edit->setObjectName(QString::fromUtf8(label.WidgetName));
         edit->SetText(first->text());
         QObject::connect(first, &TNumericEdit::changed, edit,
                          [first, edit] { edit->SetText(first->text()); });

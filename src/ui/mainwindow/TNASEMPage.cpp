@@ -36,10 +36,6 @@ namespace {
 constexpr int InputWidth = 72;
 constexpr int CoefficientWidth = 58;
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QGroupBox* Group(const char* name, const QString& caption, QWidget* parent) {
     auto* group = new QGroupBox(caption, parent);
     group->setObjectName(QLatin1String(name));
@@ -117,7 +113,7 @@ TNumericEdit* TNASEMPage::AddInput(QGridLayout* grid, int row, int column, TInpu
                                    bool noUnit) {
     const TInputLabel& label = InputLabels[input];
     QWidget* parent = grid->parentWidget();
-    auto* caption = new QLabel(Text(label.Caption), parent);
+    auto* caption = new QLabel(QString::fromUtf8(label.Caption), parent);
     TNumericEdit* edit =
         FInputs.CreateNumber(input, parent, InputValue(AnimalInputs[input], FDocument.Dairy()));
     edit->setFixedWidth(width);
@@ -126,7 +122,7 @@ TNumericEdit* TNASEMPage::AddInput(QGridLayout* grid, int row, int column, TInpu
     grid->addWidget(caption, row, column);
     grid->addWidget(edit, row, column + 1);
     if (!noUnit && !label.Unit.empty())
-        grid->addWidget(new QLabel(Text(label.Unit), parent), row, column + 2);
+        grid->addWidget(new QLabel(QString::fromUtf8(label.Unit), parent), row, column + 2);
     return edit;
 }
 
@@ -220,7 +216,7 @@ void TNASEMPage::UpdateTable() {
     const char separator = Regional().DecimalSeparator;
     FModel->Show(table, separator);
     FNoTable->setText(dairy.Tipo > tpVaquilla ? QStringLiteral("Elija un estado productivo")
-                                              : Text(NASEMOutsideDomain));
+                                              : QString::fromUtf8(NASEMOutsideDomain));
     FNoTable->setVisible(!table);
     FCopyTable->setEnabled(table.has_value());
     if (FChart)

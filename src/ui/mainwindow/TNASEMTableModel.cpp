@@ -27,10 +27,6 @@ constexpr std::array<const char*, NASEMColumnCount> ShownTitles{
     "Creci-\nmiento", "Total",        "Absor-\nción",     "En la\nración", "Concen-\ntración",
     "Vesk",           "Vesk /\nNASEM"};
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool IsPart(std::size_t column) {
     return column >= ncMaintenance && column <= ncGrowth;
 }
@@ -52,8 +48,8 @@ QString Shown(const std::string& text) {
 
 TNASEMTableModel::TNASEMTableModel(QObject* parent) : QAbstractTableModel(parent) {
     for (std::size_t i = 0; i < NASEMNutrientCount; ++i) {
-        FTexts[i][ncRequirement] = Text(NASEMRowTitle(TNASEMNutrient(i)));
-        FTexts[i][ncUnit] = Text(NASEMRowUnit(TNASEMNutrient(i)));
+        FTexts[i][ncRequirement] = QString::fromUtf8(NASEMRowTitle(TNASEMNutrient(i)));
+        FTexts[i][ncUnit] = QString::fromUtf8(NASEMRowUnit(TNASEMNutrient(i)));
     }
 }
 
@@ -127,7 +123,7 @@ QVariant TNASEMTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role == Qt::DisplayRole)
         return QString::fromUtf8(ShownTitles[column]);
     if (role == Qt::ToolTipRole)
-        return Text(NASEMColumnTitles[column]) + QStringLiteral(": ") +
+        return QString::fromUtf8(NASEMColumnTitles[column]) + QStringLiteral(": ") +
                QString::fromUtf8(ColumnTips[column]);
     return {};
 }

@@ -1,4 +1,4 @@
-#include "model/TextEncoding.h"
+#include "platform/text_encoding.h"
 
 #include <gtest/gtest.h>
 
