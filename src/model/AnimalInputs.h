@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Extended.h"
 #include "model/NumericRules.h"
 #include "model/UVesk.h"
 
@@ -10,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 // A set of productive states, one bit per value of Tipo.
@@ -264,14 +266,29 @@ constexpr bool IsChoice(const TAnimalInput& input) {
 }
 
 // Whether the input's field holds a whole number rather than a real.
-bool IsWhole(const TAnimalInput& input);
+constexpr bool IsWhole(const TAnimalInput& input) {
+    return !std::holds_alternative<float TVeskDairy::*>(input.Field);
+}
 
-// The input's value in model, widened exactly.
-long double InputValue(const TAnimalInput& input, const TVeskDairy& model);
+// The input's value in model, widened exactly. Inline, as herds pass every value through it.
+inline long double InputValue(const TAnimalInput& input, const TVeskDairy& model) {
+    return std::visit([&](auto field) { return static_cast<long double>(model.*field); },
+                      input.Field);
+}
 
 // Stores value into the input's field, converted as the field's type converts it (a whole Tipo to
-// its low byte); a real to single precision, raising EOverflow beyond its range.
-void StoreInput(const TAnimalInput& input, long double value, TVeskDairy& model);
+// its low byte, through 32 bits); a real to single precision, raising EOverflow beyond its range.
+inline void StoreInput(const TAnimalInput& input, long double value, TVeskDairy& model) {
+    std::visit(
+        [&](auto field) {
+            using TField = std::remove_reference_t<decltype(model.*field)>;
+            if constexpr (std::is_same_v<TField, float>)
+                model.*field = ToSingle(value);
+            else
+                model.*field = static_cast<TField>(static_cast<int32_t>(value));
+        },
+        input.Field);
+}
 
 // Stores the input's load default into model.
 void SetLoadDefault(const TAnimalInput& input, TVeskDairy& model);

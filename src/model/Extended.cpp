@@ -53,14 +53,6 @@ long double Power(long double base, long double exponent) {
     return Exp(CheckFinite(exponent * logBase, std::isfinite(exponent) && std::isfinite(logBase)));
 }
 
-float ToSingle(long double x) {
-    const float result = static_cast<float>(x);
-    CheckFinite(result, std::isfinite(x));
-    return result;
-}
-
-double ToDouble(long double x) {
-    const double result = static_cast<double>(x);
-    CheckFinite(result, std::isfinite(x));
-    return result;
+void RaiseOverflow() {
+    throw EOverflow();
 }

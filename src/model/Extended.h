@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // Checked operations of the model's arithmetic. Every formula is evaluated in long double (the
 // 80-bit extended type); these operations raise the errors of FloatError.h where the hardware
 // would only produce an infinity or a NaN. Underflow and inexact results are silent.
@@ -21,8 +23,22 @@ long double Exp(long double x);
 // EInvalidOp.
 long double Power(long double base, long double exponent);
 
+// Raises EOverflow: out of line, so that the narrowings below inline where every model value
+// passes.
+[[noreturn]] void RaiseOverflow();
+
 // x rounded to the nearest single-precision value; a finite x beyond its range raises EOverflow.
-float ToSingle(long double x);
+inline float ToSingle(long double x) {
+    const float result = static_cast<float>(x);
+    if (std::isinf(result) && std::isfinite(x))
+        RaiseOverflow();
+    return result;
+}
 
 // x rounded to the nearest double-precision value; a finite x beyond its range raises EOverflow.
-double ToDouble(long double x);
+inline double ToDouble(long double x) {
+    const double result = static_cast<double>(x);
+    if (std::isinf(result) && std::isfinite(x))
+        RaiseOverflow();
+    return result;
+}

@@ -57,17 +57,6 @@ template <class TWidget> void ReadInOrder(TVeskDairy& model, const TWidget& widg
 
 } // namespace
 
-TInputWidgetValue ShownInput(const TAnimalInput& input, const TVeskDairy& model) {
-    const long double value = InputValue(input, model);
-    TInputWidgetValue widget;
-    if (IsChoice(input))
-        widget.ItemIndex =
-            ClampRadioIndex(static_cast<long long>(value), static_cast<int>(input.Items.size()));
-    else
-        widget.Value = ShownNumericValue(value, input.Limits);
-    return widget;
-}
-
 TInputValues ShownInputs(const TVeskDairy& model) {
     TInputValues inputs;
     for (std::size_t i = 0; i < AnimalInputCount; ++i)

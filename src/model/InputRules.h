@@ -4,8 +4,6 @@
 
 #include <array>
 
-class TVeskDairy;
-
 // The window's rule for the inputs of an animal, as arithmetic: what a value becomes once written
 // into the widget of its input and read back (a number clamped and rounded to the decimals shown,
 // a choice clamped to its items), and the reading of the widgets into the model. Text is made only
@@ -21,8 +19,18 @@ struct TInputWidgetValue {
 // The widgets of the animal page, in the order of AnimalInputs.
 using TInputValues = std::array<TInputWidgetValue, AnimalInputCount>;
 
-// The widget of the input after the model was written into it.
-TInputWidgetValue ShownInput(const TAnimalInput& input, const TVeskDairy& model);
+// The widget of the input after the model was written into it. Inline, as herds pass every value
+// through it.
+inline TInputWidgetValue ShownInput(const TAnimalInput& input, const TVeskDairy& model) {
+    const long double value = InputValue(input, model);
+    TInputWidgetValue widget;
+    if (IsChoice(input))
+        widget.ItemIndex =
+            ClampRadioIndex(static_cast<long long>(value), static_cast<int>(input.Items.size()));
+    else
+        widget.Value = ShownNumericValue(value, input.Limits);
+    return widget;
+}
 // The same for every input.
 TInputValues ShownInputs(const TVeskDairy& model);
 

@@ -38,30 +38,6 @@ int32_t ReadNumericInteger(std::string_view text, const TNumericSpec& limits,
     return static_cast<int32_t>(value);
 }
 
-long double ClampNumeric(long double value, const TNumericSpec& limits) {
-    return std::clamp(value, limits.MinValue, limits.MaxValue);
-}
-
-long double ShownNumericValue(long double value, const TNumericSpec& limits) {
-    const bool integer = limits.ValueType == TValueType::vtInteger;
-    if (std::isnan(value))
-        return integer ? std::nearbyint(limits.MinValue) : limits.MinValue;
-    const long double clamped = ClampNumeric(value, limits);
-    if (integer) {
-        const long double whole = std::rint(clamped);
-        return whole == 0 ? 0.0L : whole;
-    }
-    // The count is exact and so is each factor of the one division, which rounds once, as
-    // reading the count's text does.
-    static constexpr long double Powers[] = {1, 10, 100, 1000, 10000};
-    const std::uint64_t count = ExactRoundedCount(std::fabs(clamped), limits.Decimal).value_or(0);
-    if (count == 0)
-        return 0;
-    const long double magnitude =
-        static_cast<long double>(count) / Powers[static_cast<std::size_t>(limits.Decimal)];
-    return std::signbit(clamped) ? -magnitude : magnitude;
-}
-
 std::string WriteNumericValue(long double value, const TNumericSpec& limits,
                               char decimalSeparator) {
     const long double clamped = ClampNumeric(value, limits);
@@ -71,8 +47,4 @@ std::string WriteNumericValue(long double value, const TNumericSpec& limits,
         return FormatFixed(std::rint(clamped), 0, decimalSeparator);
     }
     return FormatFixed(clamped, limits.Decimal, decimalSeparator);
-}
-
-int ClampRadioIndex(long long index, int itemCount) {
-    return static_cast<int>(std::clamp<long long>(index, -1, itemCount - 1));
 }

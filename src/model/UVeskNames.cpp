@@ -1,8 +1,8 @@
 #include "model/UVesk.h"
 
-#include "platform/text_encoding.h"
 #include "platform/number_text.h"
 #include "platform/profile.h"
+#include "platform/text_encoding.h"
 #include "platform/utf8_text.h"
 
 #include <cstdint>

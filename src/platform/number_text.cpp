@@ -17,50 +17,73 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// digits (an integer count of units of 10^-decimals) with the separator put in and the sign
-// added when the count is not zero. Short numbers, which herds format by the million, are made in
-// a buffer on the stack and become a string once.
-std::string Compose(bool negative, std::string_view digits, int decimals, char decimalSeparator) {
+// Appends digits (an integer count of units of 10^-decimals) to text with the separator put in
+// and the sign added when the count is not zero, written in place: herds format numbers by the
+// million. A count of fewer digits than decimals is "0", the separator and zeros before it.
+void Compose(std::string& text, bool negative, std::string_view digits, int decimals,
+             char decimalSeparator) {
     const auto fraction = static_cast<size_t>(decimals);
-    const size_t width = std::max(digits.size(), fraction + 1);
-    const size_t zeros = width - digits.size();
     const bool sign = negative && std::any_of(digits.begin(), digits.end(),
                                               [](char digit) { return digit != '0'; });
-    const size_t whole = width - fraction;
-    const size_t size = (sign ? 1 : 0) + width + (fraction > 0 ? 1 : 0);
-    char small[40];
-    std::string large;
-    if (size > sizeof small)
-        large.resize(size);
-    char* const text = large.empty() ? small : large.data();
-    char* at = text;
+    const size_t whole = digits.size() > fraction ? digits.size() - fraction : 0;
+    const size_t start = text.size();
+    text.resize(start + (sign ? 1 : 0) + std::max<size_t>(whole, 1) +
+                (fraction > 0 ? 1 + fraction : 0));
+    char* at = text.data() + start;
     if (sign)
         *at++ = '-';
-    for (size_t i = 0; i < width; ++i) {
-        if (i == whole)
-            *at++ = decimalSeparator;
-        *at++ = i < zeros ? '0' : digits[i - zeros];
-    }
-    return large.empty() ? std::string(small, size) : large;
+    if (whole == 0)
+        *at++ = '0';
+    std::memcpy(at, digits.data(), whole);
+    at += whole;
+    if (fraction == 0)
+        return;
+    *at++ = decimalSeparator;
+    const size_t zeros = fraction - (digits.size() - whole);
+    std::memset(at, '0', zeros);
+    std::memcpy(at + zeros, digits.data() + whole, digits.size() - whole);
 }
 
-// The digits of the exact count, where it fits 64 bits.
-bool FormatExactCount(long double magnitude, bool negative, int decimals, char decimalSeparator,
-                      std::string& text) {
+// Appends count units of 10^-decimals, for decimals 0 to 4, as Compose writes its digits: the
+// digits are made from the right in a buffer on the stack and appended at once.
+void AppendCount(std::string& text, bool negative, uint64_t count, int decimals,
+                 char decimalSeparator) {
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* at = end;
+    uint64_t rest = count;
+    for (int i = 0; i < decimals; ++i) {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    if (decimals > 0) {
+        *--at = decimalSeparator;
+    }
+    do {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (negative && count != 0) {
+        *--at = '-';
+    }
+    text.append(at, static_cast<size_t>(end - at));
+}
+
+// Appends the exact count, where it fits 64 bits.
+bool AppendExactCount(std::string& text, long double magnitude, bool negative, int decimals,
+                      char decimalSeparator) {
     const std::optional<uint64_t> count = ExactRoundedCount(magnitude, decimals);
     if (!count) {
         return false;
     }
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, *count);
-    text = Compose(negative, std::string_view(buffer, result.ptr), decimals, decimalSeparator);
+    AppendCount(text, negative, *count, decimals, decimalSeparator);
     return true;
 }
 
 // Any finite value: its exact decimal expansion (every binary fraction has a finite one), then
 // rounded on the first dropped digit, which is exact because nothing was rounded before.
-std::string FormatExpansion(long double magnitude, bool negative, int decimals,
-                            char decimalSeparator) {
+void AppendExpansion(std::string& text, long double magnitude, bool negative, int decimals,
+                     char decimalSeparator) {
     int exponent = 0;
     std::frexp(magnitude, &exponent);
     const int exact = std::max(0, 64 - exponent);
@@ -81,7 +104,7 @@ std::string FormatExpansion(long double magnitude, bool negative, int decimals,
             ++digits[i - 1];
         }
     }
-    return Compose(negative, digits, decimals, decimalSeparator);
+    Compose(text, negative, digits, decimals, decimalSeparator);
 }
 
 // The decimal mantissa × 10^exponent as the long double nearest to it, when both factors are
@@ -108,53 +131,27 @@ bool ExactDecimal(uint64_t mantissa, int digits, long exponent, bool negative, l
 
 } // namespace
 
-// A value below 2^64 with up to four decimals: its 64-bit significand times 10^decimals is exact
-// in 128 bits, and so are the count of units shifted out of it and the tie test on the first bit
-// dropped. The significand and the exponent are read from the x87 extended format, which both
-// platforms' long double has, rather than through frexp and ldexp, which cost a herd a tenth of
-// its time.
-std::optional<uint64_t> ExactRoundedCount(long double magnitude, int decimals) {
-    static_assert(std::numeric_limits<long double>::digits == 64);
-    static constexpr uint64_t Powers[] = {1, 10, 100, 1000, 10000};
-    uint64_t significand = 0;
-    uint16_t exponent = 0;
-    std::memcpy(&significand, &magnitude, sizeof significand);
-    std::memcpy(&exponent, reinterpret_cast<const char*>(&magnitude) + sizeof significand,
-                sizeof exponent);
-    // The value is significand × 2^-shift; a subnormal's shift is beyond any count.
-    const int shift = 16383 + 63 - (exponent & 0x7fff);
-    if (decimals < 0 || decimals > 4 || shift < 0) {
-        return std::nullopt;
-    }
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * Powers[decimals];
-    // The product has at most 78 bits: from a shift of 80 on, less than half a unit is left.
-    unsigned __int128 count = 0;
-    if (shift == 0) {
-        count = scaled;
-    } else if (shift < 80) {
-        count = (scaled >> shift) + ((scaled >> (shift - 1)) & 1);
-    }
-    if (count > std::numeric_limits<uint64_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<uint64_t>(count);
+std::string FormatFixed(long double value, int decimals, char decimalSeparator) {
+    std::string text;
+    AppendFixed(text, value, decimals, decimalSeparator);
+    return text;
 }
 
-std::string FormatFixed(long double value, int decimals, char decimalSeparator) {
+void AppendFixed(std::string& text, long double value, int decimals, char decimalSeparator) {
     if (std::isnan(value)) {
-        return "NAN";
+        text += "NAN";
+        return;
     }
     if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
+        text += value < 0 ? "-INF" : "INF";
+        return;
     }
     decimals = std::max(decimals, 0);
     const bool negative = std::signbit(value);
     const long double magnitude = std::fabs(value);
-    std::string text;
-    if (FormatExactCount(magnitude, negative, decimals, decimalSeparator, text)) {
-        return text;
+    if (!AppendExactCount(text, magnitude, negative, decimals, decimalSeparator)) {
+        AppendExpansion(text, magnitude, negative, decimals, decimalSeparator);
     }
-    return FormatExpansion(magnitude, negative, decimals, decimalSeparator);
 }
 
 // A float needs at most 24 significant bits and 10^decimals at most 10 more beyond its power of
@@ -169,12 +166,16 @@ double RoundedReal(double value, int decimals) {
 }
 
 std::string FormatTenThousandths(int64_t count, char decimalSeparator) {
+    std::string text;
+    AppendTenThousandths(text, count, decimalSeparator);
+    return text;
+}
+
+void AppendTenThousandths(std::string& text, int64_t count, char decimalSeparator) {
     // The magnitude in unsigned arithmetic, so that the smallest count has one too.
     const uint64_t magnitude =
         count < 0 ? 0 - static_cast<uint64_t>(count) : static_cast<uint64_t>(count);
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
-    return Compose(count < 0, std::string_view(buffer, result.ptr), 4, decimalSeparator);
+    AppendCount(text, count < 0, magnitude, 4, decimalSeparator);
 }
 
 bool ParseReal(std::string_view text, char decimalSeparator, long double& value) {

@@ -15,6 +15,23 @@ void AppendHerdCsvTitles(std::string& out, const std::array<std::string, HerdCel
     out += '\n';
 }
 
+namespace {
+
+// Appends a number's text as a cell: written in place, unless its decimal separator needs quotes.
+template <class TAppend>
+void AppendNumberCell(std::string& out, char separator, char decimalSeparator,
+                      const TAppend& append) {
+    if (decimalSeparator != separator && decimalSeparator != '"') {
+        append(out);
+        return;
+    }
+    std::string text;
+    append(text);
+    AppendCsvCell(out, text, separator);
+}
+
+} // namespace
+
 void AppendHerdCsvRow(std::string& out, const THerdRow& row, std::span<const std::size_t> columns,
                       char separator, char decimalSeparator) {
     using TKind = THerdCell::TKind;
@@ -23,6 +40,11 @@ void AppendHerdCsvRow(std::string& out, const THerdRow& row, std::span<const std
         if (i > 0)
             out += separator;
         const THerdCell& cell = cells[columns[i]];
+        const auto fixed = [&](int decimals) {
+            AppendNumberCell(out, separator, decimalSeparator, [&](std::string& text) {
+                AppendFixed(text, cell.Intake, decimals, decimalSeparator);
+            });
+        };
         switch (cell.Kind) {
         case TKind::Empty:
             break;
@@ -30,13 +52,15 @@ void AppendHerdCsvRow(std::string& out, const THerdRow& row, std::span<const std
             AppendCsvCell(out, cell.Text, separator);
             break;
         case TKind::Intake:
-            AppendCsvCell(out, FormatFixed(cell.Intake, 2, decimalSeparator), separator);
+            fixed(2);
             break;
         case TKind::Limit:
-            AppendCsvCell(out, FormatTenThousandths(cell.Count, decimalSeparator), separator);
+            AppendNumberCell(out, separator, decimalSeparator, [&](std::string& text) {
+                AppendTenThousandths(text, cell.Count, decimalSeparator);
+            });
             break;
         case TKind::Concentration:
-            AppendCsvCell(out, FormatFixed(cell.Intake, 4, decimalSeparator), separator);
+            fixed(4);
             break;
         }
     }

@@ -61,6 +61,17 @@ THerdCell AvisoCell(const THerdResults& results) {
     return results.OutsideBand ? TextCell(OutsideBand) : THerdCell{};
 }
 
+// What the last row calculated left in the scratch model: a state without formulas calculates
+// its limits from the estimate and the daily amounts as they are.
+void ClearOutputs(TVeskDairy& model) {
+    model.ConsumoEstimado = 0;
+    model.ConsumoNASEM.reset();
+    for (const TRestrictionSlot& slot : RestrictionOrder) {
+        TRestriccion& record = model.*slot.Record;
+        record.Requerido = record.Min = record.Max = TFixed();
+    }
+}
+
 } // namespace
 
 std::span<const std::size_t> HerdColumnOrder(bool nasem) {
@@ -80,7 +91,7 @@ void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, const THerdOptions& o
     results = THerdResults();
     if (!RowError(row).empty())
         return;
-    model = TVeskDairy();
+    ClearOutputs(model);
     SetRowInputs(row, model);
     try {
         if (!options.Raw)

@@ -53,7 +53,7 @@ struct THerdOptions {
 // intake stands beside the results, with the concentrations of the NASEM requirements when asked
 // for. The results go into the row; a failure of the model becomes the row's error, with its full
 // stop. A row that failed to read keeps its failure and is not calculated. model is scratch
-// space, every field of which it sets.
+// space, whose inputs and results it sets.
 void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, const THerdOptions& options);
 
 // The titles of the cells, with the restrictions' names from named.

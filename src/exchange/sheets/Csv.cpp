@@ -7,13 +7,6 @@ char DefaultHerdSeparator(char decimalSeparator) {
     return decimalSeparator == ',' ? ';' : ',';
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 bool Blank(std::string_view text) {
     return Trimmed(text).empty();
 }
@@ -72,14 +65,6 @@ char TCsvReader::DetectSeparator(char fallback) {
     return found < Candidates.size() ? Candidates[found] : fallback;
 }
 
-std::string& TCsvReader::NewCell(TCsvRecord& record) {
-    if (record.Count == record.Cells.size())
-        record.Cells.emplace_back();
-    std::string& cell = record.Cells[record.Count++];
-    cell.clear();
-    return cell;
-}
-
 bool TCsvReader::Next(TCsvRecord& record) {
     record.Count = 0;
     record.Unterminated = false;
@@ -123,7 +108,16 @@ bool TCsvReader::Next(TCsvRecord& record) {
                 ++FLine;
                 return finish();
             } else {
-                cell->push_back(c);
+                // The ordinary bytes up to the next separator or line end go in at once.
+                const char* const buffer = FBuffer.data();
+                const std::size_t start = FPos - 1;
+                std::size_t stop = FPos;
+                const char separator = FSeparator;
+                while (stop < FEnd && buffer[stop] != separator && buffer[stop] != '\n' &&
+                       buffer[stop] != '\r')
+                    ++stop;
+                cell->append(buffer + start, stop - start);
+                FPos = stop;
             }
             break;
         case TState::Quoted:

@@ -26,8 +26,18 @@ struct TCsvRecord {
 // written as CSV take it.
 char DefaultHerdSeparator(char decimalSeparator);
 
-// A cell's text without the blanks and tabs around it, as tables are read.
-std::string_view Trimmed(std::string_view text);
+// A cell's text without the blanks and tabs around it, as tables are read. A loop of its own,
+// inline: find_first_not_of would look each character up in the set with memchr.
+inline std::string_view Trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
 // Whether a cell's text holds nothing but blanks and tabs.
 bool Blank(std::string_view text);
 
@@ -55,7 +65,14 @@ private:
     // Moves the unread bytes to the front and reads more after them; false when no new byte came
     // (a byte order mark skipped is none).
     bool Fill();
-    std::string& NewCell(TCsvRecord& record);
+    // The record's next cell, emptied; its storage is kept from record to record.
+    static std::string& NewCell(TCsvRecord& record) {
+        if (record.Count == record.Cells.size())
+            record.Cells.emplace_back();
+        std::string& cell = record.Cells[record.Count++];
+        cell.clear();
+        return cell;
+    }
 
     std::istream& FIn;
     std::string FBuffer;
