@@ -1,9 +1,12 @@
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+# How long make fuzz-long runs each fuzz target, in seconds.
+FUZZ_SECONDS ?= 600
 WINDOWS_DIR ?= build-win64
 
-.PHONY: all deps configure build run check test sanitize fuzz package windows windows-test clean
+.PHONY: all deps configure build run check test sanitize fuzz-build fuzz fuzz-long package windows \
+	windows-test clean
 
 all: build
 
@@ -34,11 +37,18 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j2
 	@cd $(SANITIZE_DIR) && ctest --output-on-failure -j2
 
-# libFuzzer targets built with clang in their own folder, each run for a bounded time.
-fuzz: deps
+# libFuzzer targets built with clang in their own folder.
+fuzz-build: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_FUZZ=ON
 	@cmake --build $(FUZZ_DIR) -j2
+
+# Each fuzz target run for a short time, as CI does.
+fuzz: fuzz-build
 	@scripts/run-fuzz $(FUZZ_DIR)
+
+# Each fuzz target run for FUZZ_SECONDS, from the corpus that earlier runs grew, before a release.
+fuzz-long: fuzz-build
+	@scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The Debian package build/vesk_<version>_amd64.deb.
 package: build

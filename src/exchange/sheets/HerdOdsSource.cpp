@@ -14,6 +14,8 @@ constexpr std::size_t ManifestBytes = std::size_t(4) << 20;
 
 // How many parts are parsed ahead at the most.
 constexpr std::size_t MostAhead = 3;
+// How far beyond a part's least size its end, a row's end, is looked for: far beyond a herd's row.
+constexpr std::size_t RowEndReach = std::size_t(4) << 20;
 
 // Whether c may be part of a name's prefix.
 bool IsPrefixChar(char c) {
@@ -188,6 +190,10 @@ void THerdOdsSource::CutPart(TPart& part) {
                 bytes.resize(end);
                 break;
             }
+            // A content with no row's end this far on, which no herd's is, ends the part here
+            // and is parsed as it streams in rather than held.
+            if (bytes.size() - FPartBytes >= RowEndReach)
+                break;
             // A tag cut by the block's end is looked for again.
             searched = bytes.size() - std::min<std::size_t>(bytes.size(), 16);
         }

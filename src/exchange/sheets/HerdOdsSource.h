@@ -58,8 +58,8 @@ private:
     // cannot be read or stop is set.
     static bool LoteMayFollow(const std::string& path, const std::atomic<bool>& stop);
 
-    // Inflates the next part: it ends after a row's end tag at least FPartBytes in, or with the
-    // content.
+    // Inflates the next part: it ends after a row's end tag at least FPartBytes in, with the
+    // content, or where no row's end came within a reach beyond FPartBytes.
     void CutPart(TPart& part);
     // A parser whose events are taken as they come, of a content from its line firstLine on.
     std::unique_ptr<TOdsContentParser> ParserHere(long firstLine);

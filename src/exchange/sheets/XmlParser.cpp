@@ -7,6 +7,12 @@
 namespace {
 
 constexpr int BlockSize = 1 << 16;
+// The elements open at once at the most: a sheet's are some ten, and expat keeps a hundred bytes
+// and more for each.
+constexpr std::size_t MostDepth = 10000;
+// The bytes of a tag, comment or declaration at the most: expat holds one whole, and tokenizes it
+// again from its start at each block that does not end it.
+constexpr std::uint64_t MostTokenBytes = std::uint64_t(1) << 20;
 // The namespace that the prefix "xml" stands for without a declaration.
 constexpr std::string_view XmlUri = "http://www.w3.org/XML/1998/namespace";
 
@@ -58,18 +64,30 @@ void TXmlParser::Define(int id, std::string_view local,
 void TXmlParser::Raise(bool parsed) {
     if (!FFailure.empty())
         throw EWorkbookFileError(FFailure);
-    if (!parsed && !FStopped)
+    if (FStopped)
+        return;
+    if (!parsed)
         throw EWorkbookFileError(
             "está dañado: su XML no es válido en la línea " +
             std::to_string(FFirstLine - 1 + long(XML_GetCurrentLineNumber(FParser))));
+    // Outside the handlers, expat's position is the end of the last whole token.
+    if (FParsed - std::uint64_t(XML_GetCurrentByteIndex(FParser)) > MostTokenBytes)
+        throw EWorkbookFileError(
+            "está dañado: su XML tiene una etiqueta o un comentario de más de " +
+            std::to_string(MostTokenBytes >> 20) + " MB");
 }
 
 void TXmlParser::Parse(std::string_view data, bool final) {
-    if (FStopped)
-        return;
-    FParsed += data.size();
-    Raise(XML_Parse(FParser, data.data(), static_cast<int>(data.size()), final ? 1 : 0) !=
-          XML_STATUS_ERROR);
+    // Block by block, as Feed parses, so that a long token fails wherever it lies.
+    do {
+        if (FStopped)
+            return;
+        const std::string_view block = data.substr(0, BlockSize);
+        data.remove_prefix(block.size());
+        FParsed += block.size();
+        Raise(XML_Parse(FParser, block.data(), static_cast<int>(block.size()),
+                        final && data.empty() ? 1 : 0) != XML_STATUS_ERROR);
+    } while (!data.empty());
 }
 
 bool TXmlParser::Feed(TZipArchive::TEntry& entry) {
@@ -144,6 +162,11 @@ void TXmlParser::OnStart(void* self, const char* name, const char** attributes) 
     auto& parser = *static_cast<TXmlParser*>(self);
     if (parser.FStopped)
         return;
+    if (parser.FOpen.size() == MostDepth) {
+        parser.Fail("está dañado: su XML tiene más de " + std::to_string(MostDepth) +
+                    " elementos uno dentro de otro");
+        return;
+    }
     const long depth = static_cast<long>(parser.FOpen.size());
     bool declares = false;
     for (const char** attribute = attributes; *attribute; attribute += 2) {

@@ -34,7 +34,9 @@ private:
 // namespace and on whichever element it declares it. The names are resolved here, through a cache
 // of the names as written, since expat's own namespace processing doubles the time of a large
 // sheet. A handler that finds the content wrong calls Fail; every failure raises
-// EWorkbookFileError once the parser returns, since no exception may cross the C library.
+// EWorkbookFileError once the parser returns, since no exception may cross the C library. Elements
+// nested far deeper than a sheet's, and a tag or comment far longer than a sheet's, fail too, since
+// expat would hold them in memory.
 class TXmlParser {
 public:
     TXmlParser();

@@ -2,6 +2,8 @@
 
 #include "platform/zip_library.h"
 
+#include <algorithm>
+
 namespace {
 
 // The reason of a libzip error code, as the user can act on it.
@@ -34,6 +36,13 @@ const TZipLibrary& Zip() {
                                  failure.what() + ")");
     }
 }
+
+// What an entry may inflate to: at most MostInflated, about three times the sheet of a herd of a
+// spreadsheet's 1,048,576 rows; beyond RatioFloor, at most MostRatio times its compressed size,
+// since the XML of a sheet packs some tens of times and a zip bomb a thousand.
+constexpr std::uint64_t MostInflated = std::uint64_t(1) << 30;
+constexpr std::uint64_t RatioFloor = std::uint64_t(256) << 20;
+constexpr std::uint64_t MostRatio = 100;
 
 } // namespace
 
@@ -68,7 +77,7 @@ std::string TZipArchive::Read(const std::string& name, std::size_t limit) const 
     return text;
 }
 
-TZipArchive::TEntry::TEntry(const TZipArchive& owner, const std::string& name) {
+TZipArchive::TEntry::TEntry(const TZipArchive& owner, const std::string& name) : FName(name) {
     zip* const archive = owner.FArchive;
     const zip_int64_t index = Zip().zip_name_locate(archive, name.c_str(), ZIP_FL_NOCASE);
     zip_stat_t stat;
@@ -77,6 +86,11 @@ TZipArchive::TEntry::TEntry(const TZipArchive& owner, const std::string& name) {
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
         throw EWorkbookFileError(Reason(ZIP_ER_NOPASSWD));
     FSize = stat.valid & ZIP_STAT_SIZE ? stat.size : 0;
+    FMost = stat.valid & ZIP_STAT_COMP_SIZE && stat.comp_size < MostInflated / MostRatio
+                ? std::max(RatioFloor, stat.comp_size * MostRatio)
+                : MostInflated;
+    if (FSize > FMost)
+        RefuseInflated();
     FFile = Zip().zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
     if (!FFile)
         throw EWorkbookFileError(Reason(Zip().zip_error_code_zip(Zip().zip_get_error(archive))));
@@ -91,5 +105,14 @@ std::size_t TZipArchive::TEntry::Read(char* data, std::size_t size) {
     const zip_int64_t count = Zip().zip_fread(FFile, data, size);
     if (count < 0)
         throw EWorkbookFileError(Reason(Zip().zip_error_code_zip(Zip().zip_file_get_error(FFile))));
+    FInflated += std::uint64_t(count);
+    if (FInflated > FMost)
+        RefuseInflated();
     return static_cast<std::size_t>(count);
+}
+
+void TZipArchive::TEntry::RefuseInflated() const {
+    throw EWorkbookFileError("su parte " + FName + " se descomprime en más de " +
+                             std::to_string(FMost >> 20) +
+                             " MB, más de lo que ocupa cualquier lote");
 }

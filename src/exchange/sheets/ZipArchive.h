@@ -27,7 +27,9 @@ public:
     // The whole content of a small entry; an entry larger than limit bytes is refused.
     std::string Read(const std::string& name, std::size_t limit) const;
 
-    // One entry, read block by block.
+    // One entry, read block by block. An entry that inflates far beyond what any herd needs is
+    // refused, by the size that the directory states and by the bytes that it gives, whatever
+    // the directory says.
     class TEntry {
     public:
         TEntry(const TZipArchive& archive, const std::string& name);
@@ -41,8 +43,14 @@ public:
         std::uint64_t Size() const { return FSize; }
 
     private:
+        // Raises the refusal of an entry that inflates beyond FMost.
+        [[noreturn]] void RefuseInflated() const;
+
         zip_file* FFile = nullptr;
         std::uint64_t FSize = 0;
+        std::string FName;
+        std::uint64_t FMost = 0;
+        std::uint64_t FInflated = 0;
     };
 
 private:
