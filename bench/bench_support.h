@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,19 +84,22 @@ private:
     std::string FPath;
 };
 
-// A herd table of rows varied animals named "Vaca i", with the header "Nombre" and the input
-// keys, in a folder of its own; written in pieces, so that a large one takes little memory.
+// A herd table of rows varied animals named "Vaca i", with the header "Nombre" and the keys of the
+// first inputs (all of them by default), in a folder of its own; written in pieces, so that a
+// large one takes little memory.
 class TVariedHerdFile {
 public:
-    TVariedHerdFile(const std::string& prefix, int rows, char separator, char decimalSeparator)
+    TVariedHerdFile(const std::string& prefix, int rows, char separator, char decimalSeparator,
+                    std::size_t inputs = AnimalInputCount)
         : FFolder(prefix) {
         if (FFolder.Path().empty()) {
             return;
         }
         const std::string path = FFolder.Path() + "/lote.csv";
         std::ofstream file(path, std::ios::binary);
+        const std::span<const TAnimalInput> keys(AnimalInputs.data(), inputs);
         std::string text = "Nombre";
-        for (const TAnimalInput& key : AnimalInputs) {
+        for (const TAnimalInput& key : keys) {
             text += separator;
             text += key.Key;
         }
@@ -103,7 +107,7 @@ public:
         for (int i = 0; i < rows; ++i) {
             const TVeskDairy animal = VariedAnimal(i);
             text += "Vaca " + std::to_string(i);
-            for (const TAnimalInput& key : AnimalInputs) {
+            for (const TAnimalInput& key : keys) {
                 text += separator;
                 text += ModelKeyText(key, animal, decimalSeparator);
             }

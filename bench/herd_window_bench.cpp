@@ -123,6 +123,25 @@ void BM_EditHerd(benchmark::State& state) {
 }
 BENCHMARK(BM_EditHerd)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3);
 
+// The tooltips of every cell of a screenful of rows, as the mouse asks for them: the values the
+// window's rules changed say the value used in the calculation.
+void BM_ToolTipHerd(benchmark::State& state) {
+    TShownWindow window;
+    window.Window().Open(QString::fromStdString(Herd().Path()));
+    const THerdTableModel& model = window.Model();
+    constexpr int Rows = 40;
+    int first = 0;
+    for (auto _ : state) {
+        for (int row = first; row < first + Rows; ++row)
+            for (int column = 0; column < model.columnCount(); ++column)
+                benchmark::DoNotOptimize(model.data(model.index(row, column), Qt::ToolTipRole));
+        first = (first + Rows) % (RowCount - Rows);
+    }
+    state.counters["cells"] = benchmark::Counter(Rows * model.columnCount(),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ToolTipHerd)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(3);
+
 } // namespace
 
 int main(int argc, char** argv) {
