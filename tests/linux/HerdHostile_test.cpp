@@ -1,7 +1,8 @@
-// The hostile workbooks that scripts/make-hostile-workbooks keeps in the regression corpus of the
-// fuzz target herd_zip, each made to break the reader of one part: what the readers answer to
-// each, having parsed and kept little of what the file holds. The work is bounded by the bytes
-// parsed rather than by seconds, and the memory by the process's resident size at its highest.
+// The hostile workbooks that scripts/make-hostile-workbooks writes into the build folder for the
+// replay of the fuzz target herd_zip, each made to break the reader of one part: what the readers
+// answer to each, having parsed and kept little of what the file holds. The work is bounded by the
+// bytes parsed rather than by seconds, and the memory by the process's resident size at its
+// highest.
 
 #include "exchange/sheets/HerdSource.h"
 
@@ -154,9 +155,8 @@ class HostileWorkbook : public testing::TestWithParam<THostileCase> {};
 TEST_P(HostileWorkbook, IsAnsweredWithinBounds) {
     const THostileCase& c = GetParam();
     TAnswer answer;
-    const long long growth = PeakMemoryGrowth([&] {
-        answer = Read(std::string(VESK_SOURCE_DIR "/tests/fuzz/regressions/herd_zip/") + c.Name);
-    });
+    const long long growth = PeakMemoryGrowth(
+        [&] { answer = Read(std::string(VESK_BINARY_DIR "/tests/fuzz/hostile/") + c.Name); });
     EXPECT_EQ(answer.Error, c.Error);
     EXPECT_EQ(answer.Rows, c.Rows);
     EXPECT_LE(answer.Parsed, c.MostParsed);
