@@ -16,7 +16,7 @@ TInputWidgetValue& Widget(TInputTexts& inputs, TInput input) {
     return inputs[input];
 }
 
-TEST(InputRoundTrip, DefaultAnimalShowsClampedDaysInMilk) {
+TEST(InputRoundTrip, DefaultAnimalShowsItsDaysInMilk) {
     TVeskDairy model;
     SetDefaultAnimal(model);
     TInputTexts inputs = ShowInputTexts(model, '.');
@@ -27,7 +27,7 @@ TEST(InputRoundTrip, DefaultAnimalShowsClampedDaysInMilk) {
     EXPECT_EQ(Widget(inputs, inLeche).Text, "10.00");
     EXPECT_EQ(Widget(inputs, inGrasa).Text, "3.50");
     EXPECT_EQ(Widget(inputs, inProteina).Text, "3.20");
-    EXPECT_EQ(Widget(inputs, inDIM).Text, "52");
+    EXPECT_EQ(Widget(inputs, inDIM).Text, "60");
     EXPECT_EQ(Widget(inputs, inTemperatura).Text, "20.00");
     EXPECT_EQ(Widget(inputs, inGDP).Text, "0.00");
     EXPECT_EQ(Widget(inputs, inADG).Text, "0.00");
@@ -43,7 +43,7 @@ TEST(InputRoundTrip, DefaultAnimalShowsClampedDaysInMilk) {
     EXPECT_EQ(Widget(inputs, inAbsorcionK).Text, "1.00");
 
     RoundTripInputs(model, '.');
-    EXPECT_EQ(model.DIM, 52);
+    EXPECT_EQ(model.DIM, 60);
     EXPECT_EQ(model.Proteina, 3.2f);
     EXPECT_EQ(model.Peso, 450.0f);
     EXPECT_EQ(model.Lactacion, 1);
@@ -206,7 +206,7 @@ TEST(InputRoundTrip, ValuesComeBackClampedAndRounded) {
     model.Grasa = 3.456f;
     model.Peso = 450.5f;
     RoundTripInputs(model, ',');
-    EXPECT_EQ(model.Leche, 45.0f);
+    EXPECT_EQ(model.Leche, 80.0f);
     EXPECT_EQ(model.Temperatura, -40.0f);
     EXPECT_EQ(model.Consumo, 10.26f);
     EXPECT_EQ(model.Grasa, 3.46f);
@@ -296,8 +296,8 @@ TEST(AcceptedInputValue, IsWhatTheWidgetHolds) {
         long double Accepted;
     };
     const TCase cases[] = {
-        {inGrasa, 3.456L, ',', 3.46f},    {inGrasa, 9, '.', 5},       {inGrasa, 1e39L, '.', 5},
-        {inPeso, 650.5L, '.', 650},       {inPeso, 651.5L, '.', 652}, {inDIM, 60, '.', 52},
+        {inGrasa, 3.456L, ',', 3.46f},    {inGrasa, 9, '.', 8},       {inGrasa, 1e39L, '.', 8},
+        {inPeso, 650.5L, '.', 650},       {inPeso, 651.5L, '.', 652}, {inDIM, 1000, '.', 999},
         {inTemperatura, -50, ',', -40},   {inTipo, 7, '.', 2},        {inLactacion, -3, '.', -1},
         {inConsumo, 0.0051L, '.', 0.01f},
     };
