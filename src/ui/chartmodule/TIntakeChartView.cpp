@@ -229,7 +229,7 @@ void TIntakeChartView::ShowBand(const TRuns& low, const TRuns& high) {
 }
 
 void TIntakeChartView::ShowOffered(double offered) {
-    const TCurveAxis& axis = *FCurve->Axis;
+    const TCurveAxis& axis = FCurve->Axis;
     Replace(*FOffered, {QPointF(axis.From, offered), QPointF(axis.To, offered)});
 }
 
@@ -237,8 +237,8 @@ void TIntakeChartView::ShowOffered(double offered) {
 void TIntakeChartView::ShowOwnPoint(const TIntakeCurve& curve) {
     QList<QPointF> points;
     const TCurvePoint& own = curve.Own;
-    const double lowest = std::min(curve.Axis->From, curve.Axis->To);
-    const double highest = std::max(curve.Axis->From, curve.Axis->To);
+    const double lowest = std::min(curve.Axis.From, curve.Axis.To);
+    const double highest = std::max(curve.Axis.From, curve.Axis.To);
     if (own.Axis >= lowest && own.Axis <= highest) {
         if (own.Estimate)
             points.append(QPointF(own.Axis, *own.Estimate));
@@ -303,7 +303,7 @@ void TIntakeChartView::ShowCurve(const std::optional<TIntakeCurve>& curve, doubl
     ShowBand(low, high);
     ShowOffered(offered);
     ShowOwnPoint(*curve);
-    FitAxes(*curve->Axis, lowest, highest);
+    FitAxes(curve->Axis, lowest, highest);
 }
 
 QString TIntakeChartView::SaveImage(const QString& fileName, TImageFormat format) {
@@ -331,7 +331,7 @@ QString TIntakeChartView::ValuesAt(const QPoint& position) const {
     if (!FChart->plotArea().contains(inChart))
         return {};
     const double x = FChart->mapToValue(inChart).x();
-    const TCurveAxis& axis = *FCurve->Axis;
+    const TCurveAxis& axis = FCurve->Axis;
     const double index = std::round((x - axis.From) / axis.Step);
     const auto last = static_cast<double>(FCurve->Points.size() - 1);
     const TCurvePoint& point =
