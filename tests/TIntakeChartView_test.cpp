@@ -213,6 +213,8 @@ TEST_F(TIntakeChartViewTest, NoCurveClearsTheChart) {
     for (const char* name : {"Estimado (Vesk)", "NASEM 2021", "Ofrecido", "Leche"})
         EXPECT_TRUE(Points(name).isEmpty()) << name;
     EXPECT_TRUE(Texts().isEmpty());
+    EXPECT_FALSE(Axis(Qt::AlignRight)->isVisible());
+    EXPECT_FALSE(Legend().contains("Leche"));
     EXPECT_TRUE(Series<QScatterSeries>("Este animal")[0]->points().isEmpty());
 }
 

@@ -223,6 +223,8 @@ void TIntakeChartView::ShowCurve(const std::optional<TIntakeCurve>& curve, doubl
         FEstimate->Show({});
         FNASEM->Show({});
         FMilk->Show({});
+        FMilk->SetInLegend(false);
+        FAxisMilk->setVisible(false);
         ShowBand({}, {});
         ReplacePoints(*FOffered, {});
         ReplacePoints(*FOwn, {});
