@@ -1,3 +1,8 @@
+#include "model/AnimalInputs.h"
+#include "model/IntakeCurve.h"
+#include "model/UVesk.h"
+#include "ui/chartmodule/TIntakeChartView.h"
+#include "ui/chartmodule/TLactationChartView.h"
 #include "ui/mainwindow/TfrmVeskIn.h"
 #include "ui/widgets/TNumericEdit.h"
 
@@ -10,6 +15,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -118,6 +126,71 @@ void BM_NASEMRedraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NASEMRedraw)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly();
+
+// The charts of the pages as their views draw them, without the pages: the default cow's
+// condition score goes between 3.0 and 3.05 as the keys of BM_ChartRedraw make it; each change
+// computes her curve along the lactation once, gives it to the views and runs until every view is
+// painted again. With state.range(0) 0 the page "Gráfico"'s chart alone, with 1 the lactation's
+// chart of the page "NASEM 2021" too.
+void BM_ChartViews(benchmark::State& state) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* intake = new TIntakeChartView(&window);
+    layout->addWidget(intake);
+    TLactationChartView* lactation = nullptr;
+    if (state.range(0) == 1) {
+        lactation = new TLactationChartView(&window);
+        layout->addWidget(lactation);
+    }
+    window.resize(619, state.range(0) == 1 ? 680 : 340);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the views are not shown");
+        return;
+    }
+    std::vector<TPaintCount> paintings(2);
+    std::vector<QWidget*> viewports;
+    for (QGraphicsView* view : window.findChildren<QGraphicsView*>()) {
+        viewports.push_back(view->viewport());
+        viewports.back()->installEventFilter(&paintings[viewports.size() - 1]);
+    }
+    TVeskDairy model;
+    SetDefaultAnimal(model);
+    const auto change = [&](float condition) {
+        std::vector<int> before;
+        for (const TPaintCount& count : paintings)
+            before.push_back(count.Count);
+        model.CondicionCorporal = condition;
+        const std::optional<TIntakeCurve> curve = IntakeCurve(model);
+        intake->ShowCurve(curve, model.Consumo, '.');
+        if (lactation)
+            lactation->ShowCurve(curve, '.');
+        const auto painted = [&] {
+            for (std::size_t i = 0; i < viewports.size(); ++i)
+                if (paintings[i].Count == before[i])
+                    return false;
+            return true;
+        };
+        for (int turn = 0; !painted() && turn < 100; ++turn)
+            QCoreApplication::processEvents();
+        return painted();
+    };
+    if (!change(3.05f) || !change(3)) {
+        state.SkipWithError("the views are not painted again");
+        return;
+    }
+    bool up = true;
+    for (auto _ : state) {
+        change(up ? 3.05f : 3);
+        up = !up;
+    }
+}
+BENCHMARK(BM_ChartViews)
+    ->ArgName("Lactation")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
 
 } // namespace
 

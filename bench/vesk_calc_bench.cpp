@@ -62,6 +62,34 @@ BENCHMARK(BM_VeskCalcManyFiles)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// One vesk-calc --curve process for the default cow (days 1 to 305) and for a cow of day 400,
+// whose axis runs to her day, its CSV to /dev/null.
+void BM_VeskCalcCurve(benchmark::State& state) {
+    static const TBenchFolder folder{"vesk_calc_curve"};
+    std::vector<std::string> arguments = {ProgramDir() + "vesk-calc", "--curve"};
+    if (state.range(0) > 305) {
+        const std::string file = folder.Path() + "/tarde.VM2";
+        std::ofstream(file, std::ios::binary)
+            << "[Data]\r\nDIM=" << state.range(0) << "\r\nDiasGestacion=150\r\n";
+        arguments.push_back(file);
+    }
+    if (folder.Path().empty() || RunQuiet(arguments) != 0) {
+        state.SkipWithError("vesk-calc --curve failed");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RunQuiet(arguments));
+    }
+}
+BENCHMARK(BM_VeskCalcCurve)
+    ->ArgName("DIM")
+    ->Arg(60)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -237,7 +237,7 @@ TEST(HerdRowCalculation, GivesTheCellsOfTheLimitsTable) {
     EXPECT_EQ(read.Rows.size(), 5u);
     EXPECT_NE(RowError(read.Rows[3]), "");
     THerdRow::TInputSet changed;
-    changed.set(Input(inPeso)).set(Input(inDIM)).set(Input(inGrasa));
+    changed.set(Input(inPeso)).set(Input(inGrasa));
     EXPECT_EQ(read.Rows[0].Results.ChangedByRules, changed);
     EXPECT_TRUE(read.Rows[1].Results.OutsideBand);
     EXPECT_EQ(read.Rows[4].Results.ChangedByRules, THerdRow::TInputSet());

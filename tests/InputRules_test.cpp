@@ -34,7 +34,7 @@ TShownText Shown(const TInputValues& inputs, TInput input) {
     return {WriteNumericValue(inputs[input].Value, AnimalInputs[input].Limits, '.')};
 }
 
-TEST(InputRules, DefaultAnimalShowsClampedDaysInMilk) {
+TEST(InputRules, DefaultAnimalShowsItsDaysInMilk) {
     TVeskDairy model;
     SetDefaultAnimal(model);
     TInputValues inputs = ShownInputs(model);
@@ -45,7 +45,7 @@ TEST(InputRules, DefaultAnimalShowsClampedDaysInMilk) {
     EXPECT_EQ(Shown(inputs, inLeche).Text, "10.00");
     EXPECT_EQ(Shown(inputs, inGrasa).Text, "3.50");
     EXPECT_EQ(Shown(inputs, inProteina).Text, "3.20");
-    EXPECT_EQ(Shown(inputs, inDIM).Text, "52");
+    EXPECT_EQ(Shown(inputs, inDIM).Text, "60");
     EXPECT_EQ(Shown(inputs, inTemperatura).Text, "20.00");
     EXPECT_EQ(Shown(inputs, inGDP).Text, "0.00");
     EXPECT_EQ(Shown(inputs, inADG).Text, "0.00");
@@ -61,7 +61,7 @@ TEST(InputRules, DefaultAnimalShowsClampedDaysInMilk) {
     EXPECT_EQ(Shown(inputs, inAbsorcionK).Text, "1.00");
 
     ApplyInputRules(model);
-    EXPECT_EQ(model.DIM, 52);
+    EXPECT_EQ(model.DIM, 60);
     EXPECT_EQ(model.Proteina, 3.2f);
     EXPECT_EQ(model.Peso, 450.0f);
     EXPECT_EQ(model.Lactacion, 1);
@@ -224,7 +224,7 @@ TEST(InputRules, ValuesComeBackClampedAndRounded) {
     model.Grasa = 3.456f;
     model.Peso = 450.5f;
     ApplyInputRules(model);
-    EXPECT_EQ(model.Leche, 45.0f);
+    EXPECT_EQ(model.Leche, 80.0f);
     EXPECT_EQ(model.Temperatura, -40.0f);
     EXPECT_EQ(model.Consumo, 10.26f);
     EXPECT_EQ(model.Grasa, 3.46f);
@@ -313,8 +313,8 @@ TEST(AcceptedInputValue, IsWhatTheWidgetHolds) {
         long double Accepted;
     };
     const TCase cases[] = {
-        {inGrasa, 3.456L, 3.46f},    {inGrasa, 9, 5},       {inGrasa, 1e39L, 5},
-        {inPeso, 650.5L, 650},       {inPeso, 651.5L, 652}, {inDIM, 60, 52},
+        {inGrasa, 3.456L, 3.46f},    {inGrasa, 9, 8},       {inGrasa, 1e39L, 8},
+        {inPeso, 650.5L, 650},       {inPeso, 651.5L, 652}, {inDIM, 1000, 999},
         {inTemperatura, -50, -40},   {inTipo, 7, 2},        {inLactacion, -3, -1},
         {inConsumo, 0.0051L, 0.01f},
     };

@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WriteNumericValueTest,
     testing::Values(
         // Clamping on write.
-        TWriteCase{60, ilSem, '.', "52"}, TWriteCase{0, ilSem, '.', "1"},
-        TWriteCase{1000, ilPeso, '.', "700"}, TWriteCase{600, ilLeche, '.', "45.00"},
+        TWriteCase{1000, ilSem, '.', "999"}, TWriteCase{0, ilSem, '.', "1"},
+        TWriteCase{1500, ilPeso, '.', "1000"}, TWriteCase{600, ilLeche, '.', "80.00"},
         TWriteCase{-40.5L, ilTemp, '.', "-40.00"}, TWriteCase{-1, sePF, '.', "0"},
         // Integer inputs round halves to even.
         TWriteCase{450.5L, ilPeso, '.', "450"}, TWriteCase{451.5L, ilPeso, '.', "452"},

@@ -133,7 +133,7 @@ TEST_F(TDBGridTest, ColumnsWithTitlesWidthsAndFonts) {
 TEST_F(TDBGridTest, AmountsInTheRegionalNotation) {
     Create(',');
     Calculate();
-    EXPECT_EQ(Cell(0, Minimo), QStringLiteral("15,1320"));
+    EXPECT_EQ(Cell(0, Minimo), QStringLiteral("15,1720"));
     EXPECT_EQ(Cell(3, Minimo), QStringLiteral("0,5460"));
     EXPECT_EQ(Cell(2, Maximo), QString());
     EXPECT_EQ(Cell(6, Maximo), QString());
@@ -240,7 +240,7 @@ TEST_F(TDBGridTest, TypingAfterAClickOnTheCurrentCellEditsIt) {
 TEST_F(TDBGridTest, ClearingAnAmountMakesItNullAndSWritesTrue) {
     Click(0, Minimo);
     Key(Qt::Key_F2);
-    EXPECT_EQ(EditorText(), QStringLiteral("15.1320"));
+    EXPECT_EQ(EditorText(), QStringLiteral("15.1720"));
     EXPECT_EQ(Table().State(), TTableState::Browse);
     Key(Qt::Key_Backspace);
     EXPECT_EQ(Table().State(), TTableState::Edit);
@@ -321,12 +321,12 @@ TEST_F(TDBGridTest, EscRestoresTheCellThenDiscardsTheRow) {
     EXPECT_EQ(Cell(0, Unidad), QStringLiteral("g"));
     Type("7");
     Key(Qt::Key_Escape);
-    EXPECT_EQ(EditorText(), QStringLiteral("15.1320"));
+    EXPECT_EQ(EditorText(), QStringLiteral("15.1720"));
     EXPECT_EQ(Table().State(), TTableState::Edit);
     Key(Qt::Key_Escape);
     EXPECT_EQ(Table().State(), TTableState::Browse);
     EXPECT_EQ(Cell(0, Unidad), QStringLiteral("%"));
-    EXPECT_EQ(Cell(0, Minimo), QStringLiteral("15.1320"));
+    EXPECT_EQ(Cell(0, Minimo), QStringLiteral("15.1720"));
 }
 
 TEST_F(TDBGridTest, TabSkipsTheReadOnlyColumns) {

@@ -104,9 +104,8 @@ TEST_F(THerdTableModelTest, CellsShowTheRowAsTheWindowHasIt) {
     EXPECT_EQ(Text(0, Column(inPeso)), QStringLiteral("650"));
 
     EXPECT_EQ(Text(0, Column(inDIM)), QStringLiteral("60"));
-    EXPECT_TRUE(Data(0, Column(inDIM), Qt::FontRole).value<QFont>().italic());
-    EXPECT_EQ(Text(0, Column(inDIM), Qt::ToolTipRole),
-              QStringLiteral("Valor usado en el cálculo: 52"));
+    EXPECT_FALSE(Data(0, Column(inDIM), Qt::FontRole).value<QFont>().italic());
+    EXPECT_EQ(Text(0, Column(inDIM), Qt::ToolTipRole), QString());
     EXPECT_EQ(Text(0, Column(inGrasa)), QStringLiteral("3,456"));
     EXPECT_EQ(Text(0, Column(inGrasa), Qt::ToolTipRole),
               QStringLiteral("Valor usado en el cálculo: 3,46"));
@@ -170,15 +169,15 @@ TEST_F(THerdTableModelTest, EditsAreCommandsOnTheUndoStack) {
     const QString before = Text(0, estimate);
     EXPECT_FALSE(Edit(0, Column(inPeso), 650.2));
     EXPECT_EQ(FUndo.count(), 0);
-    EXPECT_TRUE(Edit(0, Column(inPeso), 800));
-    EXPECT_EQ(Text(0, Column(inPeso)), QStringLiteral("700"));
+    EXPECT_TRUE(Edit(0, Column(inPeso), 1200));
+    EXPECT_EQ(Text(0, Column(inPeso)), QStringLiteral("1000"));
     EXPECT_NE(Text(0, estimate), before);
     EXPECT_EQ(FUndo.undoText(), QStringLiteral("Editar Peso"));
     FUndo.undo();
     EXPECT_EQ(Text(0, Column(inPeso)), QStringLiteral("650"));
     EXPECT_EQ(Text(0, estimate), before);
     FUndo.redo();
-    EXPECT_EQ(Text(0, Column(inPeso)), QStringLiteral("700"));
+    EXPECT_EQ(Text(0, Column(inPeso)), QStringLiteral("1000"));
 
     EXPECT_TRUE(Edit(0, Column(inTipo), 2));
     EXPECT_EQ(Text(0, Column(inTipo)), QStringLiteral("Vaquilla/Vaquillona"));

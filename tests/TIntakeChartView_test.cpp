@@ -9,6 +9,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -62,6 +65,21 @@ protected:
     QValueAxis* Axis(Qt::Orientation orientation) {
         return qobject_cast<QValueAxis*>(Chart().axes(orientation).value(0));
     }
+    QValueAxis* Axis(Qt::Alignment alignment) {
+        for (QAbstractAxis* axis : Chart().axes())
+            if (axis->alignment() == alignment)
+                return qobject_cast<QValueAxis*>(axis);
+        return nullptr;
+    }
+    // The shown texts that the chart writes on its scene besides its axes' and its legend's.
+    QStringList Texts() {
+        QStringList texts;
+        for (QGraphicsItem* item : Chart().scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                text && text->isVisible() && text->parentItem() == &Chart())
+                texts.append(text->text());
+        return texts;
+    }
     // The names that the legend shows, in its order, once it has been laid out again.
     QStringList Legend() {
         QCoreApplication::processEvents();
@@ -75,6 +93,35 @@ protected:
     TIntakeChartView FChart{nullptr};
 };
 
+// Each point of a line lies on the curve at its day: a line may leave out points that do not
+// change its drawing, never add any; it runs from first to last.
+template <class TValue>
+void ExpectOnCurve(const QList<QPointF>& line, const TIntakeCurve& curve, TValue value,
+                   double first, double last, double factor = 1) {
+    ASSERT_FALSE(line.isEmpty());
+    EXPECT_EQ(line.front().x(), first);
+    EXPECT_EQ(line.back().x(), last);
+    for (const QPointF& point : line) {
+        const auto at =
+            static_cast<std::size_t>(std::lround((point.x() - curve.Axis.From) / curve.Axis.Step));
+        ASSERT_LT(at, curve.Points.size());
+        ASSERT_TRUE(value(curve.Points[at])) << point.x();
+        EXPECT_NEAR(point.y(), factor * *value(curve.Points[at]), 1e-9) << point.x();
+    }
+}
+
+std::optional<double> EstimateOf(const TCurvePoint& point) {
+    return point.Estimate ? std::optional<double>(*point.Estimate) : std::nullopt;
+}
+
+std::optional<double> NASEMOf(const TCurvePoint& point) {
+    return point.NASEM;
+}
+
+std::optional<double> MilkOf(const TCurvePoint& point) {
+    return point.Milk;
+}
+
 TEST_F(TIntakeChartViewTest, LactatingCowShowsBothIntakesTheBandTheOfferAndItsOwnDay) {
     TVeskDairy model = Animal(tpProduccion);
     model.DIM = 40;
@@ -82,26 +129,31 @@ TEST_F(TIntakeChartViewTest, LactatingCowShowsBothIntakesTheBandTheOfferAndItsOw
     FChart.ShowCurve(curve, 10, '.');
 
     EXPECT_EQ(Legend(), QStringList({"Estimado (Vesk)", "NASEM 2021", "Rango del ofrecido",
-                                     "Ofrecido", "Este animal"}));
+                                     "Ofrecido", "Este animal", "Leche"}));
     // No estimate in the first six days: its line starts on day 7.
-    const QList<QPointF> estimate = Points("Estimado (Vesk)");
-    ASSERT_EQ(estimate.size(), 299);
-    EXPECT_EQ(estimate.front(), QPointF(7, *curve.Points[6].Estimate));
-    EXPECT_EQ(estimate.back().x(), 305);
-    EXPECT_EQ(Points("NASEM 2021").size(), 305);
+    ExpectOnCurve(Points("Estimado (Vesk)"), curve, EstimateOf, 7, 305);
+    ExpectOnCurve(Points("NASEM 2021"), curve, NASEMOf, 1, 305);
     // The band follows the estimate from 85 % to 105 %.
     const std::vector<QAreaSeries*> bands = Series<QAreaSeries>("Rango del ofrecido");
     ASSERT_EQ(bands.size(), 1u);
-    const QPointF low = bands[0]->lowerSeries()->at(53);
-    const QPointF high = bands[0]->upperSeries()->at(53);
-    EXPECT_EQ(low.x(), 60);
-    EXPECT_NEAR(low.y(), 0.85 * *curve.Points[59].Estimate, 1e-9);
-    EXPECT_NEAR(high.y(), 1.05 * *curve.Points[59].Estimate, 1e-9);
+    ExpectOnCurve(bands[0]->lowerSeries()->points(), curve, EstimateOf, 7, 305, 0.85);
+    ExpectOnCurve(bands[0]->upperSeries()->points(), curve, EstimateOf, 7, 305, 1.05);
     EXPECT_EQ(Points("Ofrecido"), QList<QPointF>({QPointF(1, 10), QPointF(305, 10)}));
     const std::vector<QScatterSeries*> own = Series<QScatterSeries>("Este animal");
-    ASSERT_EQ(own.size(), 1u);
+    ASSERT_EQ(own.size(), 2u);
     EXPECT_EQ(own[0]->points(),
               QList<QPointF>({QPointF(40, *curve.Own.Estimate), QPointF(40, *curve.Own.NASEM)}));
+    EXPECT_EQ(own[1]->points(), QList<QPointF>({QPointF(40, 10)}));
+
+    // The milk on an axis of its own at the right, and its yield under the chart.
+    ExpectOnCurve(Points("Leche"), curve, MilkOf, 1, 305);
+    QValueAxis* milk = Axis(Qt::AlignRight);
+    ASSERT_NE(milk, nullptr);
+    EXPECT_TRUE(milk->isVisible());
+    EXPECT_EQ(milk->titleText(), "Leche (kg/día)");
+    EXPECT_EQ(milk->min(), 0);
+    EXPECT_GT(milk->max(), curve.Yield->PeakMilk);
+    EXPECT_EQ(Texts(), QStringList({"Leche a 305 días: 2616 kg · pico de 10.2 kg el día 65"}));
 
     QValueAxis* days = Axis(Qt::Horizontal);
     EXPECT_EQ(days->titleText(), "Días de lactación");
@@ -118,14 +170,20 @@ TEST_F(TIntakeChartViewTest, LactatingCowShowsBothIntakesTheBandTheOfferAndItsOw
 TEST_F(TIntakeChartViewTest, DryCowRunsTowardCalvingAndMarksNoPointBeyondTheAxis) {
     TVeskDairy model = Animal(tpSeca);
     model.Freshenning = 100;
-    FChart.ShowCurve(*IntakeCurve(model), 12, '.');
+    const TIntakeCurve curve = *IntakeCurve(model);
+    FChart.ShowCurve(curve, 12, '.');
     QValueAxis* days = Axis(Qt::Horizontal);
     EXPECT_EQ(days->titleText(), "Días para el parto");
     EXPECT_EQ(days->min(), 0);
     EXPECT_EQ(days->max(), 60);
     EXPECT_TRUE(days->isReverse());
-    EXPECT_EQ(Points("Estimado (Vesk)").size(), 61);
+    ExpectOnCurve(Points("Estimado (Vesk)"), curve, EstimateOf, 60, 0);
     EXPECT_TRUE(Series<QScatterSeries>("Este animal")[0]->points().isEmpty());
+    // No milk, no axis of its, no yield.
+    EXPECT_TRUE(Points("Leche").isEmpty());
+    EXPECT_FALSE(Axis(Qt::AlignRight)->isVisible());
+    EXPECT_FALSE(Legend().contains("Leche"));
+    EXPECT_TRUE(Texts().isEmpty());
 }
 
 // A curve with a gap draws one line per run, and the legend names each intake once.
@@ -136,23 +194,27 @@ TEST_F(TIntakeChartViewTest, GapSplitsTheLineAndTheBand) {
     FChart.ShowCurve(curve, 8, '.');
     const std::vector<QLineSeries*> lines = Series<QLineSeries>("Estimado (Vesk)");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]->count(), 20);
-    EXPECT_EQ(lines[1]->count(), 36);
+    ExpectOnCurve(lines[0]->points(), curve, EstimateOf, 100, 290);
+    ExpectOnCurve(lines[1]->points(), curve, EstimateOf, 350, 700);
     EXPECT_EQ(Series<QAreaSeries>("Rango del ofrecido").size(), 2u);
     EXPECT_EQ(Legend().count("Estimado (Vesk)"), 1);
     EXPECT_EQ(Legend().count("Rango del ofrecido"), 1);
 
     // Joined again, one line is left.
-    FChart.ShowCurve(*IntakeCurve(Animal(tpVaquilla)), 8, '.');
+    const TIntakeCurve joined = *IntakeCurve(Animal(tpVaquilla));
+    FChart.ShowCurve(joined, 8, '.');
     EXPECT_EQ(Series<QLineSeries>("Estimado (Vesk)").size(), 1u);
-    EXPECT_EQ(Points("Estimado (Vesk)").size(), 61);
+    ExpectOnCurve(Points("Estimado (Vesk)"), joined, EstimateOf, 100, 700);
 }
 
 TEST_F(TIntakeChartViewTest, NoCurveClearsTheChart) {
     FChart.ShowCurve(*IntakeCurve(Animal(tpProduccion)), 10, '.');
     FChart.ShowCurve(std::nullopt, 10, '.');
-    for (const char* name : {"Estimado (Vesk)", "NASEM 2021", "Ofrecido"})
+    for (const char* name : {"Estimado (Vesk)", "NASEM 2021", "Ofrecido", "Leche"})
         EXPECT_TRUE(Points(name).isEmpty()) << name;
+    EXPECT_TRUE(Texts().isEmpty());
+    EXPECT_FALSE(Axis(Qt::AlignRight)->isVisible());
+    EXPECT_FALSE(Legend().contains("Leche"));
     EXPECT_TRUE(Series<QScatterSeries>("Este animal")[0]->points().isEmpty());
 }
 
@@ -218,8 +280,9 @@ TEST_F(TIntakeChartViewImage, SvgHoldsTheChartsTexts) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    for (const char* shown : {"Días de lactación", "Estimado (Vesk)", "NASEM 2021",
-                              "Rango del ofrecido", "Ofrecido", "Este animal"})
+    for (const char* shown :
+         {"Días de lactación", "Estimado (Vesk)", "NASEM 2021", "Rango del ofrecido", "Ofrecido",
+          "Este animal", "Leche", "Leche a 305 días: 2558 kg · pico de 10.0 kg el día 65"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
 }
 

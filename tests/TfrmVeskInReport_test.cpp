@@ -78,14 +78,14 @@ protected:
 TEST_P(TfrmVeskInStartUpReport, DefaultCowInThirtyOneLines) {
     Calculate();
     const std::vector<std::string> expected =
-        ExpectedReport(WithSeparator(DefaultAnimalData("52"), GetParam()),
-                       WithSeparator({"Proteína cruda     %           15.1320   18.1584",
+        ExpectedReport(WithSeparator(DefaultAnimalData("60"), GetParam()),
+                       WithSeparator({"Proteína cruda     %           15.1720   18.2064",
                                       "Energía Neta Lact  MCal/Kg      1.6080    1.6080",
-                                      "Fibra Det. Neutra  %           30.7785",
+                                      "Fibra Det. Neutra  %           31.2188",
                                       "Calcio             %            0.5460    0.7800",
                                       "Fósforo            %            0.3120    0.4044",
-                                      "Magnesio           %            0.2750    0.4125",
-                                      "Potasio            %            1.0990"},
+                                      "Magnesio           %            0.2790    0.4185",
+                                      "Potasio            %            1.1150"},
                                      GetParam()));
     EXPECT_EQ(Report(), expected);
     EXPECT_EQ(Report().size(), 31u);
@@ -181,13 +181,13 @@ TEST_F(TfrmVeskInReportTest, CalculationFillsTheSevenRestrictions) {
     // Browsing: the rows may be edited, there is nothing to post or cancel.
     EXPECT_EQ(TableCommands(), std::vector<bool>({true, false, false}));
     const std::vector<std::string> expected = {"101",     "Proteína cruda",
-                                               "%",       "15.1320",
-                                               "18.1584", "Sí",
+                                               "%",       "15.1720",
+                                               "18.2064", "Sí",
                                                "102",     "Energía neta de lactación",
                                                "Mcal/kg", "1.6080",
                                                "1.6080",  "Sí",
                                                "103",     "Fibra detergente neutra",
-                                               "%",       "30.7785",
+                                               "%",       "31.2188",
                                                "",        "Sí",
                                                "104",     "Calcio",
                                                "%",       "0.5460",
@@ -196,10 +196,10 @@ TEST_F(TfrmVeskInReportTest, CalculationFillsTheSevenRestrictions) {
                                                "%",       "0.3120",
                                                "0.4044",  "Sí",
                                                "106",     "Magnesio",
-                                               "%",       "0.2750",
-                                               "0.4125",  "Sí",
+                                               "%",       "0.2790",
+                                               "0.4185",  "Sí",
                                                "107",     "Potasio",
-                                               "%",       "1.0990",
+                                               "%",       "1.1150",
                                                "",        "Sí"};
     EXPECT_EQ(TableTexts(), expected);
 }

@@ -67,10 +67,9 @@ TEST_P(TfrmVeskInStartUp, ShowsTheDefaultLactatingCow) {
     ASSERT_EQ(rgLact->ItemIndex(), 1);
     EXPECT_TRUE(rgLact->Item(1)->isChecked());
     EXPECT_EQ(rgLact->Item(1)->text(), QStringLiteral("Segunda lactación"));
-    // The default 60 days in milk lie above the input's maximum.
-    EXPECT_EQ(Text("ilSem"), "52");
-    EXPECT_EQ(Dairy().DIM, 52);
-    EXPECT_EQ(Estimate(), "10" + separator + "99");
+    EXPECT_EQ(Text("ilSem"), "60");
+    EXPECT_EQ(Dairy().DIM, 60);
+    EXPECT_EQ(Estimate(), "11" + separator + "15");
     EXPECT_EQ(Text("ilCons"), "10" + separator + "00");
     EXPECT_EQ(Input("ilCons")->palette().color(QPalette::Text), Black);
 }
@@ -121,10 +120,10 @@ TEST_P(TfrmVeskInStates, ClickAppliesTheLayoutAndEstimates) {
 }
 
 // Estimates of the default animal: a dry cow of 450 kg close to calving, a heifer of 450 kg
-// without gain, the cow at 52 days in milk.
+// without gain, the cow at 60 days in milk.
 INSTANTIATE_TEST_SUITE_P(
     Layout, TfrmVeskInStates,
-    testing::Values(TStateCase{1, 0, true, true, false, true, true, false, "10.99"},
+    testing::Values(TStateCase{1, 0, true, true, false, true, true, false, "11.15"},
                     TStateCase{0, 1, false, false, true, true, true, false, "6.92"},
                     TStateCase{2, 1, false, false, true, true, true, false, "6.92"},
                     TStateCase{0, 2, false, false, false, false, false, true, "8.60"}));
@@ -135,7 +134,7 @@ TEST_F(TfrmVeskInTest, DryCowAndBackKeepsTheMilkInputs) {
     ClickItem("rgTipo", 0);
     EXPECT_EQ(Text("ilLeche"), "25.00");
     EXPECT_EQ(Dairy().Leche, 25.0f);
-    EXPECT_EQ(Dairy().DIM, 52);
+    EXPECT_EQ(Dairy().DIM, 60);
 }
 
 struct TColorCase {
@@ -150,9 +149,9 @@ void PrintTo(const TColorCase& c, std::ostream* os) {
 class TfrmVeskInOffered : public TfrmVeskInTest, public testing::WithParamInterface<TColorCase> {};
 
 TEST_P(TfrmVeskInOffered, RedOutsideTheLimitsOfTheEstimate) {
-    // A cow giving 9.27 kg of milk at 32.18 degrees is estimated at exactly 10 kg.
-    Type("ilLeche", "9.27");
-    Type("ilTemp", "32.18");
+    // A cow giving 9.03 kg of milk at 33.37 degrees is estimated at exactly 10 kg.
+    Type("ilLeche", "9.03");
+    Type("ilTemp", "33.37");
     ASSERT_EQ(Dairy().ConsumoEstimado, 10.0f);
     // The offered intake starts in the other colour, so that the case must recolour it.
     const bool red = GetParam().Color == Red;
@@ -221,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
             "SlightlyAbove", 2, {{"ilPeso", "365"}, {"ilADG", "1.93374"}}, "12.35", "12.34", Black},
         TEqualsCase{
             "SlightlyBelow", 2, {{"ilPeso", "268"}, {"ilADG", "-0.94898"}}, "0.29", "0.28", Black},
-        TEqualsCase{"AboveTheMaximum", 0, {{"ilLeche", "130"}}, "46.33", "45.00", Black},
+        TEqualsCase{"AboveTheMaximum", 0, {{"ilLeche", "130"}}, "46.99", "45.00", Black},
         TEqualsCase{"Negative", 2, {{"ilPeso", "100"}, {"ilADG", "-1"}}, "-3.06", "0.00", Red}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -345,7 +344,7 @@ TEST_F(TfrmVeskInTest, ConversionErrorHasItsOwnBoxAndTheEstimateFollows) {
     EXPECT_EQ(box.Icon, QMessageBox::Critical);
     EXPECT_EQ(box.Buttons, QMessageBox::Ok);
     EXPECT_EQ(Dairy().DIM, 999999999);
-    EXPECT_NE(Estimate(), "10.99");
+    EXPECT_NE(Estimate(), "11.15");
 }
 
 struct TPageCase {

@@ -26,18 +26,26 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The lines the model gives point by point: the axis value, then each intake with two decimals
-// or nothing.
+// The lines the model gives point by point: the axis value, a lactating cow's milk, both intakes
+// and a cow's energy and protein densities, each with its decimals or nothing.
 std::vector<std::string> ModelLines(const TVeskDairy& model, char separator, char decimal) {
     std::vector<std::string> lines;
     const TIntakeCurve curve = *IntakeCurve(model);
-    for (const TCurvePoint& point : curve.Points) {
-        std::string line = std::to_string(static_cast<int>(point.Axis)) + separator;
-        if (point.Estimate)
-            line += FormatFixed(*point.Estimate, 2, decimal);
+    const auto cell = [&](std::string& line, std::optional<double> value, int decimals) {
         line += separator;
-        if (point.NASEM)
-            line += FormatFixed(*point.NASEM, 2, decimal);
+        if (value)
+            line += FormatFixed(*value, decimals, decimal);
+    };
+    for (const TCurvePoint& point : curve.Points) {
+        std::string line = std::to_string(static_cast<int>(point.Axis));
+        if (model.Tipo == tpProduccion)
+            cell(line, point.Milk, 2);
+        cell(line, point.Estimate ? std::optional<double>(*point.Estimate) : std::nullopt, 2);
+        cell(line, point.NASEM, 2);
+        if (model.Tipo != tpVaquilla) {
+            cell(line, point.Energy, 3);
+            cell(line, point.Protein, 2);
+        }
         lines.push_back(line);
     }
     return lines;
@@ -94,22 +102,38 @@ TEST_P(VeskCalcCurveCases, PrintsTheModelPointByPoint) {
 INSTANTIATE_TEST_SUITE_P(
     States, VeskCalcCurveCases,
     testing::Values(
-        // The default animal: Vesk's estimate fails in the first six days of lactation.
+        // The default animal: Vesk's estimate fails in the first six days of lactation; on her
+        // own day 60 she gives her 10 kg and has the intakes of the window.
         TCurveCase{"DefaultLactatingCow",
                    std::nullopt,
                    {"--decimal-separator", "."},
                    '.',
-                   "Días de lactación,Consumo estimado,Consumo NASEM 2021",
-                   {{1, "1,,9.23"}, {6, "6,,10.28"}, {7, "7,7.78,10.46"}, {60, "60,11.15,13.57"}}},
+                   "Días de lactación,Leche,Consumo estimado,Consumo NASEM 2021,ENL NASEM 2021 "
+                   "(Mcal/kg MS),PM NASEM 2021 (% MS)",
+                   {{1, "1,4.74,,8.47,1.408,4.03"},
+                    {6, "6,7.09,,9.82,1.457,5.92"},
+                    {7, "7,7.32,7.22,10.03,1.451,6.06"},
+                    {60, "60,10.00,11.15,13.57,1.237,6.21"},
+                    {305, "305,6.00,10.37,12.91,1.084,5.04"}}},
+        // Past day 305 the axis runs to her own day; pregnant 150 days now, she calves on day 530.
+        TCurveCase{
+            "LateLactationCow",
+            "DIM=400\r\nLeche=20\r\nLactacion=0\r\nDiasGestacion=150\r\n",
+            {"--decimal-separator", "."},
+            '.',
+            "Días de lactación,Leche,Consumo estimado,Consumo NASEM 2021,ENL NASEM 2021 "
+            "(Mcal/kg MS),PM NASEM 2021 (% MS)",
+            {{250, "250,25.74,16.51,17.06,1.635,9.58"}, {400, "400,20.00,14.73,15.83,1.539,8.74"}}},
         TCurveCase{"DryCowWithCommas",
                    "Tipo=1\r\nPeso=650\r\nFreshenning=30\r\n",
                    {"--decimal-separator", ","},
                    ',',
-                   "Días para el parto;Consumo estimado;Consumo NASEM 2021",
-                   {{1, "60;10,59;12,86"},
-                    {47, "14;10,59;12,29"},
-                    {48, "13;9,32;12,20"},
-                    {61, "0;9,32;7,95"}}},
+                   "Días para el parto;Consumo estimado;Consumo NASEM 2021;ENL NASEM 2021 (Mcal/kg "
+                   "MS);PM NASEM 2021 (% MS)",
+                   {{1, "60;10,59;12,86;1,170;4,63"},
+                    {47, "14;10,59;12,29;1,452;6,40"},
+                    {48, "13;9,32;12,20;1,470;6,48"},
+                    {61, "0;9,32;7,95;2,406;10,14"}}},
         TCurveCase{"HeiferAtItsDailyGain",
                    "Tipo=2\r\nPeso=350\r\nADG=0.8\r\nPesoAdulto=700\r\n",
                    {"--decimal-separator", "."},

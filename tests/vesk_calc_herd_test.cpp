@@ -114,6 +114,27 @@ TEST_F(VeskCalcHerd, WorkedExamples) {
     EXPECT_EQ(heavy[7], "1.3315");
 }
 
+// Cows past day 52, above 700 kg, 45 kg of milk or 5 % fat keep their values through the window's
+// inputs: a cow of 600 kg with 30 kg of milk on day 150 and a Holstein of 750 kg with 55 kg at
+// 5.5 % fat.
+TEST_F(VeskCalcHerd, CowsBeyondTheFormerLimitsCalculateAsTheyAre) {
+    const TRun run = Herd("Nombre;Peso;Leche;Grasa;Proteina;DIM;Lactacion\n"
+                          "Vaca 600;600;30;3.6;3.1;150;1\n"
+                          "Holstein;750;55;5.5;3.2;150;1\n",
+                          {"--decimal-separator", "."});
+    EXPECT_EQ(run.ExitCode, 0);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 3u);
+    const std::vector<std::string> cow = Cells(lines[1], ';');
+    EXPECT_EQ(cow[3], "20.49");
+    EXPECT_EQ(cow[4], "21.39");
+    const std::vector<std::string> holstein = Cells(lines[2], ';');
+    EXPECT_EQ(holstein[3], "36.12");
+    // Offered 10 kg, far below either estimate, and nothing changed by the window's rules.
+    for (const std::vector<std::string>& row : {cow, holstein})
+        EXPECT_EQ(row[19], "Consumo ofrecido fuera de rango");
+}
+
 // One random animal's keys as the same texts in a herd row and in a model file.
 struct TAnimalText {
     std::vector<std::string> Values;

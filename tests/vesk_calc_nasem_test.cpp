@@ -89,7 +89,7 @@ TEST_P(VeskCalcNasemCases, PrintsTheTableOfTheAnimal) {
 INSTANTIATE_TEST_SUITE_P(
     Animals, VeskCalcNasemCases,
     testing::Values(
-        // The default animal after the window's inputs: day 52 of lactation, open, so its uterus
+        // The default animal after the window's inputs: day 60 of lactation, open, so its uterus
         // still shrinks; Vesk's own energy is 16.0805 Mcal.
         TNasemCase{"DefaultLactatingCow",
                    std::nullopt,
@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "Absorción,En la ración,Concentración,Vesk,Vesk / NASEM"},
                     {1, "Energía neta de lactación,Mcal/día,9.77,7.04,-0.03,0.00,16.78,,,1.6781,"
                         "16.08,96"},
-                    {2, "Proteína metabolizable,g/día,323.8,463.8,-4.3,0.0,783.3,,,7.8329,,"},
+                    {2, "Proteína metabolizable,g/día,323.8,463.8,-4.3,0.0,783.3,,,7.8330,,"},
                     {3, "Calcio absorbido,g/día,9.0,10.6,0.0,0.0,19.6,0.40,49.0,0.4899,54.6,111"},
                     {6, "Potasio absorbido,g/día,115.0,15.0,0.0,0.0,130.0,1.00,130.0,1.3000,"
-                        "109.9,85"}}},
+                        "111.5,86"}}},
         TNasemCase{"DryCowInLateGestationWithCommas",
                    "Tipo=1\r\nPeso=650\r\nFreshenning=30\r\nConsumo=12\r\n",
                    {"--decimal-separator", ","},

@@ -46,15 +46,30 @@ TEST_F(VeskCalcTest, RawDefaultAnimalIsTheWorkedExample) {
 TEST_F(VeskCalcTest, DefaultAnimalPassesThroughTheInputs) {
     TVeskDairy model;
     SetDefaultAnimal(model);
-    model.DIM = 52;
     model.Calculate();
     const std::vector<std::string> lines = ReportLines(model, '.');
     const TRun run = Run({});
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out, Report(DefaultAnimalData("52"), {lines.begin() + 24, lines.end()}));
-    // The estimate of 10.992339 kg that the window shows, as 28 % of the 10 kg offered.
-    EXPECT_NE(run.Out.find("Fibra Det. Neutra  %           30.7785\n"), std::string::npos);
+    EXPECT_EQ(run.Out, Report(DefaultAnimalData("60"), {lines.begin() + 24, lines.end()}));
+    // The estimate of 11.149581 kg that the window shows, as 28 % of the 10 kg offered.
+    EXPECT_NE(run.Out.find("Fibra Det. Neutra  %           31.2188\n"), std::string::npos);
+}
+
+// A Holstein of 750 kg giving 55 kg of milk at 5.5 % fat on day 150 passes through the window's
+// inputs as she is: her report is the raw one, and offered 28 kg the fibre's 28 % minimum is her
+// estimate of 36.124 kg.
+TEST_F(VeskCalcTest, CowBeyondTheFormerLimitsCalculatesAsSheIs) {
+    const std::string file =
+        ModelFile("holstein.VM2", "Peso=750\r\nLeche=55\r\nGrasa=5.5\r\nDIM=150\r\nConsumo=28\r\n");
+    const TRun run = Run({"--decimal-separator", ".", file});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Out, Run({"--raw", "--decimal-separator", ".", file}).Out);
+    for (const char* line :
+         {"Peso de la vaca:            750.0 Kg.\n", "Producción diaria de leche: 55.00 Kg.\n",
+          "Porcentaje de grasa:        5.50 %\n", "Días de lactación:          150 día(s)\n",
+          "Fibra Det. Neutra  %           36.1240\n"})
+        EXPECT_NE(run.Out.find(line), std::string::npos) << line;
 }
 
 TEST_F(VeskCalcTest, DryCowModelFile) {

@@ -1,5 +1,5 @@
 // vesk-calc: the report of each animal on standard output, as the window calculates it, the data
-// of an animal's intake chart, its NASEM 2021 requirements, or the limits table of a herd.
+// of an animal's curves, its NASEM 2021 requirements, or the limits table of a herd.
 
 #include "exchange/CurveCsv.h"
 #include "exchange/ModelFile.h"
@@ -46,8 +46,14 @@ constexpr std::string_view Usage =
     "     vesk-calc --help | --version\n"
     "Calcula el animal por omisión, o el de cada archivo de modelo ARCHIVO, e imprime los\n"
     "informes uno tras otro, separados por una línea con solo un salto de página.\n"
-    "Con --curve imprime en CSV los datos del gráfico del animal: el eje de su estado, el\n"
-    "consumo estimado y el consumo NASEM 2021 en cada punto.\n"
+    "Con --curve imprime en CSV los datos del gráfico del animal a lo largo del eje de su\n"
+    "estado: el consumo estimado y el consumo NASEM 2021 en cada punto y, para una vaca, la\n"
+    "energía (ENL, Mcal/kg MS) y la proteína metabolizable (PM, % MS) de los requerimientos\n"
+    "NASEM 2021 en la materia seca de ese consumo NASEM. Una vaca en producción recorre los\n"
+    "días de lactación de 1 a 305, o hasta su día si es posterior, con la leche de cada día\n"
+    "según la curva de Wood (forma por número de lactación de Li, Rosa, Reed y Cabrera,\n"
+    "J. Dairy Sci. 105:7525, 2022; nivel por su leche en su día); preñada de G días en su\n"
+    "día D, el día T lo está de G + T - D días si eso va de 1 a 280, y vacía si no.\n"
     "Con --nasem imprime en CSV los requerimientos NASEM 2021 del animal (energía, proteína\n"
     "metabolizable, calcio, fósforo, magnesio y potasio) por partes, en la ración y frente a\n"
     "las cantidades de Vesk.\n"
@@ -237,7 +243,7 @@ int ManyReports(const TVeskDairy& named, const TOptions& options, char decimalSe
     return Write(text) ? exitCode : 1;
 }
 
-// The chart's data of the animal of --curve; a state without formulas has no chart.
+// The curves of the animal of --curve; a state without formulas has no chart.
 int Curve(const TVeskDairy& named, const TOptions& options, char decimalSeparator) {
     std::string text;
     try {

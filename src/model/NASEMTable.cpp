@@ -72,9 +72,8 @@ TNASEMTable NASEMTableOf(const TRequirementsNASEM& requirements, const TVeskDair
             row.InRation = amount / *row.Absorption;
             amount = *row.InRation;
         }
-        // Mcal per kg of energy; g per kg ÷ 10 is % of the others.
         if (intake > 0)
-            row.Concentration = i == nnEnergy ? amount / intake : amount / intake / 10;
+            row.Concentration = ConcentrationInDryMatter(row.Nutrient, amount, intake);
         if (row.Vesk && amount > 0)
             row.Ratio = *row.Vesk / amount * 100;
     }

@@ -31,7 +31,6 @@ TAnimal AnimalOf(const TVeskDairy& model) {
     animal.Heifer = heifer;
     animal.Weight = model.Peso;
     animal.MatureWeight = model.PesoAdulto;
-    animal.Intake = model.Consumo;
     animal.Ndf = model.FDNRacion;
     if (lactating) {
         animal.Milk = model.Leche;
@@ -165,10 +164,21 @@ bool Finite(const TRequirementsNASEM& requirements) {
 } // namespace
 
 std::optional<TRequirementsNASEM> EstimateRequirementsNASEM(const TVeskDairy& model) {
+    return EstimateRequirementsNASEM(model, model.Consumo);
+}
+
+std::optional<TRequirementsNASEM> EstimateRequirementsNASEM(const TVeskDairy& model,
+                                                            double dryMatterIntake) {
     if (model.Tipo > tpVaquilla || !(model.Peso > 0) || !(model.PesoAdulto > 0))
         return std::nullopt;
-    const TRequirementsNASEM requirements = RequirementsOf(AnimalOf(model));
+    TAnimal animal = AnimalOf(model);
+    animal.Intake = dryMatterIntake;
+    const TRequirementsNASEM requirements = RequirementsOf(animal);
     if (!Finite(requirements))
         return std::nullopt;
     return requirements;
+}
+
+double ConcentrationInDryMatter(TNASEMNutrient nutrient, double amount, double intake) {
+    return nutrient == nnEnergy ? amount / intake : amount / intake / 10;
 }

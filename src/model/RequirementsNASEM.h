@@ -41,3 +41,11 @@ using TRequirementsNASEM = std::array<TNASEMRequirement, NASEMNutrientCount>;
 // state beyond the heifer, for a weight or mature weight of 0 or less, and where a result is not
 // a finite number. The model is not changed.
 std::optional<TRequirementsNASEM> EstimateRequirementsNASEM(const TVeskDairy& model);
+// The same with dryMatterIntake in place of the offered intake, for a day that has no offered
+// intake of its own.
+std::optional<TRequirementsNASEM> EstimateRequirementsNASEM(const TVeskDairy& model,
+                                                            double dryMatterIntake);
+
+// An amount of a requirement in each kg of an intake of dry matter: Mcal/kg of energy, % of the
+// others (g/kg ÷ 10).
+double ConcentrationInDryMatter(TNASEMNutrient nutrient, double amount, double intake);

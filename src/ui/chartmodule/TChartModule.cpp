@@ -1,6 +1,7 @@
 #include "ui/chartmodule/TChartModule.h"
 
 #include "ui/chartmodule/TIntakeChartView.h"
+#include "ui/chartmodule/TLactationChartView.h"
 #include "ui/chartmodule/TNASEMChartView.h"
 
 TIntakeChart* TChartModule::CreateIntakeChart(QWidget* parent) {
@@ -9,4 +10,8 @@ TIntakeChart* TChartModule::CreateIntakeChart(QWidget* parent) {
 
 TNASEMChart* TChartModule::CreateNASEMChart(QWidget* parent) {
     return new TNASEMChartView(parent);
+}
+
+TLactationChart* TChartModule::CreateLactationChart(QWidget* parent) {
+    return new TLactationChartView(parent);
 }

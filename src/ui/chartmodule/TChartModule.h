@@ -14,4 +14,5 @@ class TChartModule : public QObject, public TChartFactory {
 public:
     TIntakeChart* CreateIntakeChart(QWidget* parent) override;
     TNASEMChart* CreateNASEMChart(QWidget* parent) override;
+    TLactationChart* CreateLactationChart(QWidget* parent) override;
 };

@@ -3,18 +3,17 @@
 #include "model/OfferedBand.h"
 #include "model/UVesk.h"
 #include "platform/number_text.h"
+#include "ui/chartmodule/ChartAxes.h"
 #include "ui/chartmodule/ChartImage.h"
 
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
-#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScatterSeries>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -28,6 +27,7 @@ namespace {
 const QColor EstimateColor(0x1e, 0x6f, 0xd0);
 const QColor NASEMColor(0xe0, 0x6c, 0x00);
 const QColor OfferedColor(0x30, 0x30, 0x30);
+const QColor MilkColor(0x2e, 0x8b, 0x57);
 
 // The legend's names, short enough to stand in one row under the chart; the page and the
 // tooltips name the two intakes in full.
@@ -40,36 +40,7 @@ const QString OwnName = QStringLiteral("Este animal");
 // At most this many steps between the labels of an axis.
 constexpr double MostSteps = 8;
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The smallest of 1, 2, 5, 10, 20, 50 ... that divides span into at most MostSteps steps.
-double StepFor(double span) {
-    double decade = 1;
-    for (; std::isfinite(decade); decade *= 10)
-        for (const double factor : {1.0, 2.0, 5.0})
-            if (span / (factor * decade) <= MostSteps)
-                return factor * decade;
-    return decade;
-}
-
-template <class TValue> std::vector<QList<QPointF>> Runs(const TIntakeCurve& curve, TValue value) {
-    std::vector<QList<QPointF>> runs;
-    bool open = false;
-    for (const TCurvePoint& point : curve.Points) {
-        const std::optional<double> y = value(point);
-        if (!y) {
-            open = false;
-            continue;
-        }
-        if (!open)
-            runs.emplace_back();
-        open = true;
-        runs.back().append(QPointF(point.Axis, *y));
-    }
-    return runs;
-}
+const QMargins ChartMargins(4, 4, 8, 4);
 
 std::optional<double> EstimateOf(const TCurvePoint& point) {
     if (!point.Estimate)
@@ -81,18 +52,8 @@ std::optional<double> NASEMOf(const TCurvePoint& point) {
     return point.NASEM;
 }
 
-// Gives series the points unless it holds them already: a series left as it was is not drawn
-// again, so that a change of one intake redraws its own line only.
-void Replace(QXYSeries& series, const QList<QPointF>& points) {
-    if (series.points() != points)
-        series.replace(points);
-}
-
-// The widget's font in its regular weight, for the chart's labels; titles keep the bold.
-QFont LabelFont(const QWidget& widget) {
-    QFont font = widget.font();
-    font.setBold(false);
-    return font;
+std::optional<double> MilkOf(const TCurvePoint& point) {
+    return point.Milk;
 }
 
 QPen LinePen(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLine) {
@@ -101,69 +62,63 @@ QPen LinePen(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLin
     return pen;
 }
 
+QScatterSeries* OwnMarker(const QColor& color) {
+    auto* own = new QScatterSeries;
+    own->setName(OwnName);
+    own->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    own->setMarkerSize(9);
+    own->setColor(color);
+    own->setBorderColor(Qt::white);
+    return own;
+}
+
 } // namespace
 
 TIntakeChartView::TIntakeChartView(QWidget* parent)
-    // The view made with its chart owns it; one made without makes a chart of its own, which
-    // setChart would leave to its caller.
-    : TIntakeChart(parent), FView(new QChartView(new QChart, this)), FChart(FView->chart()) {
+    : TIntakeChart(parent), FView(CreateChartView(*this, ChartMargins)), FChart(FView->chart()),
+      FYield(new QGraphicsSimpleTextItem(FChart)) {
     setObjectName(QStringLiteral("Chart"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FView);
-    FChart->setBackgroundRoundness(0);
-    FChart->setMargins(QMargins(4, 4, 8, 4));
-    FChart->layout()->setContentsMargins(0, 0, 0, 0);
-    FChart->legend()->setFont(LabelFont(*this));
+    FYield->setFont(LabelFont(*this));
+    FYield->hide();
+    connect(FChart, &QChart::geometryChanged, this, [this] { PlaceYield(); });
     FChart->legend()->setAlignment(Qt::AlignBottom);
-    FView->setRenderHint(QPainter::Antialiasing);
     FView->viewport()->setMouseTracking(true);
     FView->viewport()->installEventFilter(this);
-    CreateAxes();
+    FAxisX = AddValueAxis(*FChart, *this, Qt::AlignBottom, {});
+    FAxisY = AddValueAxis(*FChart, *this, Qt::AlignLeft,
+                          QStringLiteral("Consumo de materia seca (kg/día)"));
+    FAxisMilk =
+        AddValueAxis(*FChart, *this, Qt::AlignRight, Text(MilkTitle) + QStringLiteral(" (kg/día)"));
+    FAxisMilk->setGridLineVisible(false);
+    FAxisMilk->setVisible(false);
     CreateSeries();
 }
 
-void TIntakeChartView::CreateAxes() {
-    const QFont labels = LabelFont(*this);
-    QFont title = labels;
-    title.setBold(true);
-    FAxisX = new QValueAxis;
-    FAxisY = new QValueAxis;
-    for (QValueAxis* axis : {FAxisX, FAxisY}) {
-        axis->setLabelFormat(QStringLiteral("%.0f"));
-        axis->setLabelsFont(labels);
-        axis->setTitleFont(title);
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(0);
-        axis->setMinorTickCount(0);
-    }
-    FAxisY->setTitleText(QStringLiteral("Consumo de materia seca (kg/día)"));
-    FChart->addAxis(FAxisX, Qt::AlignBottom);
-    FChart->addAxis(FAxisY, Qt::AlignLeft);
-}
+TIntakeChartView::~TIntakeChartView() = default;
 
-// Series of each kind in the legend's order; the band lies under the lines and the own point
+// Series of each kind in the legend's order; the band lies under the lines and the own points
 // over them, as Qt Charts stacks areas, lines and scatter points.
 void TIntakeChartView::CreateSeries() {
-    const auto line = [this](const QString& name, const QPen& pen) {
-        auto* series = new QLineSeries;
-        series->setName(name);
-        series->setPen(pen);
-        Attach(series, true);
-        return series;
-    };
-    FEstimate.push_back(line(EstimateName, LinePen(EstimateColor, 2)));
-    FNASEM.push_back(line(NASEMName, LinePen(NASEMColor, 2)));
+    FEstimate = std::make_unique<TRunSeries>(*FChart, EstimateName, LinePen(EstimateColor, 2),
+                                             *FAxisX, *FAxisY);
+    FNASEM =
+        std::make_unique<TRunSeries>(*FChart, NASEMName, LinePen(NASEMColor, 2), *FAxisX, *FAxisY);
     FBand.push_back(CreateBand());
-    Attach(FBand.front(), true);
-    FOffered = line(OfferedName, LinePen(OfferedColor, 1.5, Qt::DashLine));
-    FOwn = new QScatterSeries;
-    FOwn->setName(OwnName);
-    FOwn->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    FOwn->setMarkerSize(9);
-    FOwn->setColor(OfferedColor);
-    FOwn->setBorderColor(Qt::white);
-    Attach(FOwn, true);
+    AttachSeries(*FChart, *FBand.front(), *FAxisX, *FAxisY, true);
+    FOffered = new QLineSeries;
+    FOffered->setName(OfferedName);
+    FOffered->setPen(LinePen(OfferedColor, 1.5, Qt::DashLine));
+    AttachSeries(*FChart, *FOffered, *FAxisX, *FAxisY, true);
+    FOwn = OwnMarker(OfferedColor);
+    AttachSeries(*FChart, *FOwn, *FAxisX, *FAxisY, true);
+    FMilk = std::make_unique<TRunSeries>(*FChart, Text(MilkTitle), LinePen(MilkColor, 1.5), *FAxisX,
+                                         *FAxisMilk);
+    FMilk->SetInLegend(false);
+    FOwnMilk = OwnMarker(MilkColor);
+    AttachSeries(*FChart, *FOwnMilk, *FAxisX, *FAxisMilk, false);
 }
 
 QAreaSeries* TIntakeChartView::CreateBand() {
@@ -181,90 +136,83 @@ QAreaSeries* TIntakeChartView::CreateBand() {
     return band;
 }
 
-void TIntakeChartView::Attach(QAbstractSeries* series, bool inLegend) {
-    FChart->addSeries(series);
-    series->attachAxis(FAxisX);
-    series->attachAxis(FAxisY);
-    if (!inLegend)
-        for (QLegendMarker* marker : FChart->legend()->markers(series))
-            marker->setVisible(false);
-}
-
-void TIntakeChartView::Detach(QAbstractSeries* series) {
-    FChart->removeSeries(series);
-    delete series;
-}
-
-void TIntakeChartView::ShowRuns(std::vector<QLineSeries*>& lines, const TRuns& runs) {
-    const std::size_t count = std::max<std::size_t>(runs.size(), 1);
-    while (lines.size() < count) {
-        auto* line = new QLineSeries;
-        line->setName(lines.front()->name());
-        line->setPen(lines.front()->pen());
-        Attach(line, false);
-        lines.push_back(line);
-    }
-    while (lines.size() > count) {
-        Detach(lines.back());
-        lines.pop_back();
-    }
-    for (std::size_t i = 0; i < count; ++i)
-        Replace(*lines[i], i < runs.size() ? runs[i] : QList<QPointF>());
-}
-
 void TIntakeChartView::ShowBand(const TRuns& low, const TRuns& high) {
     const std::size_t count = std::max<std::size_t>(low.size(), 1);
     while (FBand.size() < count) {
         FBand.push_back(CreateBand());
-        Attach(FBand.back(), false);
+        AttachSeries(*FChart, *FBand.back(), *FAxisX, *FAxisY, false);
     }
     while (FBand.size() > count) {
-        Detach(FBand.back());
+        FChart->removeSeries(FBand.back());
+        delete FBand.back();
         FBand.pop_back();
     }
     for (std::size_t i = 0; i < count; ++i) {
-        Replace(*FBand[i]->lowerSeries(), i < low.size() ? low[i] : QList<QPointF>());
-        Replace(*FBand[i]->upperSeries(), i < high.size() ? high[i] : QList<QPointF>());
+        ReplacePoints(*FBand[i]->lowerSeries(),
+                      i < low.size() ? Simplified(low[i]) : QList<QPointF>());
+        ReplacePoints(*FBand[i]->upperSeries(),
+                      i < high.size() ? Simplified(high[i]) : QList<QPointF>());
     }
 }
 
 void TIntakeChartView::ShowOffered(double offered) {
-    const TCurveAxis& axis = *FCurve->Axis;
-    Replace(*FOffered, {QPointF(axis.From, offered), QPointF(axis.To, offered)});
+    const TCurveAxis& axis = FCurve->Axis;
+    ReplacePoints(*FOffered, {QPointF(axis.From, offered), QPointF(axis.To, offered)});
 }
 
-// The own point lies on the chart only where the axis reaches it.
-void TIntakeChartView::ShowOwnPoint(const TIntakeCurve& curve) {
+// The own points lie on the chart only where the axis reaches them.
+void TIntakeChartView::ShowOwnPoints(const TIntakeCurve& curve) {
     QList<QPointF> points;
+    QList<QPointF> milk;
     const TCurvePoint& own = curve.Own;
-    const double lowest = std::min(curve.Axis->From, curve.Axis->To);
-    const double highest = std::max(curve.Axis->From, curve.Axis->To);
+    const double lowest = std::min(curve.Axis.From, curve.Axis.To);
+    const double highest = std::max(curve.Axis.From, curve.Axis.To);
     if (own.Axis >= lowest && own.Axis <= highest) {
         if (own.Estimate)
             points.append(QPointF(own.Axis, *own.Estimate));
         if (own.NASEM)
             points.append(QPointF(own.Axis, *own.NASEM));
+        if (own.Milk && curve.Yield)
+            milk.append(QPointF(own.Axis, *own.Milk));
     }
-    Replace(*FOwn, points);
+    ReplacePoints(*FOwn, points);
+    ReplacePoints(*FOwnMilk, milk);
 }
 
-void TIntakeChartView::FitAxes(const TCurveAxis& axis, double lowest, double highest) {
-    const double first = std::min(axis.From, axis.To);
-    const double last = std::max(axis.From, axis.To);
-    const double step = StepFor(last - first);
-    FAxisX->setTitleText(Text(axis.Title));
-    FAxisX->setRange(std::floor(first / step) * step, last);
-    FAxisX->setTickInterval(step);
-    FAxisX->setReverse(axis.Step < 0);
+void TIntakeChartView::ShowMilk(const TIntakeCurve& curve) {
+    const TRuns milk = TRunSeries::Runs(curve.Points, MilkOf);
+    FMilk->Show(milk);
+    FMilk->SetInLegend(curve.Axis.Milk);
+    FAxisMilk->setVisible(curve.Axis.Milk);
+    double highest = 0;
+    for (const QList<QPointF>& run : milk)
+        for (const QPointF& point : run)
+            highest = std::max(highest, point.y());
+    if (curve.Axis.Milk)
+        FitValueAxis(*FAxisMilk, 0, highest, MostSteps, true);
+    ShowYield(curve.Yield
+                  ? QString::fromStdString(LactationYieldText(*curve.Yield, FDecimalSeparator))
+                  : QString());
+}
 
-    lowest = std::min(lowest, 0.0);
-    const double interval = StepFor(std::max(highest - lowest, 1.0));
-    double top = std::ceil(highest / interval) * interval;
-    // Room above the highest value for its marker.
-    if (top - highest < interval / 10)
-        top += interval;
-    FAxisY->setRange(std::floor(lowest / interval) * interval, top);
-    FAxisY->setTickInterval(interval);
+void TIntakeChartView::ShowYield(const QString& text) {
+    if (text == FYield->text() && FYield->isVisible() == !text.isEmpty())
+        return;
+    FYield->setText(text);
+    FYield->setVisible(!text.isEmpty());
+    // The line stands under the legend, in room that the chart's margin keeps for it.
+    QMargins margins = ChartMargins;
+    if (!text.isEmpty())
+        margins.setBottom(margins.bottom() + static_cast<int>(FYield->boundingRect().height()) + 2);
+    FChart->setMargins(margins);
+    PlaceYield();
+}
+
+void TIntakeChartView::PlaceYield() {
+    const QRectF chart = FChart->rect();
+    const QRectF text = FYield->boundingRect();
+    FYield->setPos(chart.center().x() - text.width() / 2,
+                   chart.bottom() - ChartMargins.bottom() - text.height());
 }
 
 void TIntakeChartView::ShowCurve(const std::optional<TIntakeCurve>& curve, double offered,
@@ -272,14 +220,19 @@ void TIntakeChartView::ShowCurve(const std::optional<TIntakeCurve>& curve, doubl
     FCurve = curve;
     FDecimalSeparator = decimalSeparator;
     if (!curve) {
-        ShowRuns(FEstimate, {});
-        ShowRuns(FNASEM, {});
+        FEstimate->Show({});
+        FNASEM->Show({});
+        FMilk->Show({});
+        FMilk->SetInLegend(false);
+        FAxisMilk->setVisible(false);
         ShowBand({}, {});
-        Replace(*FOffered, {});
-        Replace(*FOwn, {});
+        ReplacePoints(*FOffered, {});
+        ReplacePoints(*FOwn, {});
+        ReplacePoints(*FOwnMilk, {});
+        ShowYield({});
         return;
     }
-    const TRuns estimate = Runs(*curve, EstimateOf);
+    const TRuns estimate = TRunSeries::Runs(curve->Points, EstimateOf);
     TRuns low = estimate;
     TRuns high = estimate;
     double lowest = offered;
@@ -292,18 +245,20 @@ void TIntakeChartView::ShowCurve(const std::optional<TIntakeCurve>& curve, doubl
             lowest = std::min(lowest, band.Low);
             highest = std::max(highest, band.High);
         }
-    const TRuns nasem = Runs(*curve, NASEMOf);
+    const TRuns nasem = TRunSeries::Runs(curve->Points, NASEMOf);
     for (const QList<QPointF>& run : nasem)
         for (const QPointF& point : run) {
             lowest = std::min(lowest, point.y());
             highest = std::max(highest, point.y());
         }
-    ShowRuns(FEstimate, estimate);
-    ShowRuns(FNASEM, nasem);
+    FEstimate->Show(estimate);
+    FNASEM->Show(nasem);
     ShowBand(low, high);
     ShowOffered(offered);
-    ShowOwnPoint(*curve);
-    FitAxes(*curve->Axis, lowest, highest);
+    ShowOwnPoints(*curve);
+    ShowMilk(*curve);
+    FitCurveAxis(*FAxisX, curve->Axis);
+    FitValueAxis(*FAxisY, lowest, highest, MostSteps, true);
 }
 
 QString TIntakeChartView::SaveImage(const QString& fileName, TImageFormat format) {
@@ -330,18 +285,21 @@ QString TIntakeChartView::ValuesAt(const QPoint& position) const {
     const QPointF inChart = FChart->mapFromScene(FView->mapToScene(position));
     if (!FChart->plotArea().contains(inChart))
         return {};
-    const double x = FChart->mapToValue(inChart).x();
-    const TCurveAxis& axis = *FCurve->Axis;
+    const double x = FChart->mapToValue(inChart, FOwn).x();
+    const TCurveAxis& axis = FCurve->Axis;
     const double index = std::round((x - axis.From) / axis.Step);
     const auto last = static_cast<double>(FCurve->Points.size() - 1);
     const TCurvePoint& point =
         FCurve->Points[static_cast<std::size_t>(std::clamp(index, 0.0, last))];
-    const auto intake = [this](std::optional<double> value, std::string_view none) {
-        return value ? QString::fromStdString(FormatFixed(*value, 2, FDecimalSeparator))
-                     : Text(none);
+    const auto value = [this](std::optional<double> amount, std::string_view none) {
+        return amount ? QString::fromStdString(FormatFixed(*amount, 2, FDecimalSeparator))
+                      : Text(none);
     };
-    return QStringLiteral("%1: %2\n%3: %4\n%5: %6")
-        .arg(Text(axis.Title), QString::number(point.Axis, 'f', 0),
-             QString::fromUtf8(EstimateCaption), intake(EstimateOf(point), "sin valor"),
-             Text(NASEMTitle), intake(point.NASEM, NASEMOutsideDomain));
+    QString tip = Text(axis.Title) + QStringLiteral(": ") + QString::number(point.Axis, 'f', 0);
+    if (axis.Milk)
+        tip += QStringLiteral("\n") + Text(MilkTitle) + QStringLiteral(": ") +
+               value(point.Milk, "sin valor");
+    return tip + QStringLiteral("\n") + QString::fromUtf8(EstimateCaption) + QStringLiteral(": ") +
+           value(EstimateOf(point), "sin valor") + QStringLiteral("\n") + Text(NASEMTitle) +
+           QStringLiteral(": ") + value(point.NASEM, NASEMOutsideDomain);
 }

@@ -1,26 +1,27 @@
 #pragma once
 
 #include "ui/chart/TIntakeChart.h"
+#include "ui/chartmodule/TRunSeries.h"
 
-#include <QList>
-#include <QPointF>
-
+#include <memory>
 #include <vector>
 
-class QAbstractSeries;
 class QAreaSeries;
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
-// The chart of the page "Gráfico" in Qt Charts. An intake with gaps (points without a value) is
-// drawn as one line per run of points that have one, so that no line bridges a gap; only the
-// first line of each intake appears in the legend.
+// The chart of the page "Gráfico" in Qt Charts, and under it the lactating cow's yield. An intake
+// with gaps (points without a value) is drawn as one line per run of points that have one, so
+// that no line bridges a gap; only the first line of each intake appears in the legend. A
+// lactating cow's milk has an axis of its own at the right, which the other states do not show.
 class TIntakeChartView : public TIntakeChart {
 public:
     explicit TIntakeChartView(QWidget* parent);
+    ~TIntakeChartView() override;
 
     void ShowCurve(const std::optional<TIntakeCurve>& curve, double offered,
                    char decimalSeparator) override;
@@ -31,37 +32,37 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using TRuns = std::vector<QList<QPointF>>;
+    using TRuns = TRunSeries::TRuns;
 
-    void CreateAxes();
     void CreateSeries();
-    // Makes lines hold one series per run, at least one; a series added is drawn and named as
-    // the first.
-    void ShowRuns(std::vector<QLineSeries*>& lines, const TRuns& runs);
     QAreaSeries* CreateBand();
     // The band between the runs of low and high, taken pairwise.
     void ShowBand(const TRuns& low, const TRuns& high);
     void ShowOffered(double offered);
-    void ShowOwnPoint(const TIntakeCurve& curve);
-    // Fits the axes to the curve's axis and to the values from lowest to highest.
-    void FitAxes(const TCurveAxis& axis, double lowest, double highest);
-    // Adds series to the chart on both axes; a series after the first of its kind stays out of
-    // the legend.
-    void Attach(QAbstractSeries* series, bool inLegend);
-    void Detach(QAbstractSeries* series);
+    void ShowOwnPoints(const TIntakeCurve& curve);
+    // The milk, its axis and the yield under the chart, for a curve that has them.
+    void ShowMilk(const TIntakeCurve& curve);
+    // The yield's line under the legend; none for an empty text.
+    void ShowYield(const QString& text);
+    void PlaceYield();
     // The tooltip for the point of the curve nearest to position, in the view's viewport; empty
     // outside the plot area.
     QString ValuesAt(const QPoint& position) const;
 
     QChartView* FView;
     QChart* FChart;
+    // The lactating cow's yield, a text of the chart's scene so that the saved image holds it.
+    QGraphicsSimpleTextItem* FYield;
     QValueAxis* FAxisX = nullptr;
     QValueAxis* FAxisY = nullptr;
-    std::vector<QLineSeries*> FEstimate;
-    std::vector<QLineSeries*> FNASEM;
+    QValueAxis* FAxisMilk = nullptr;
+    std::unique_ptr<TRunSeries> FEstimate;
+    std::unique_ptr<TRunSeries> FNASEM;
+    std::unique_ptr<TRunSeries> FMilk;
     std::vector<QAreaSeries*> FBand;
     QLineSeries* FOffered = nullptr;
     QScatterSeries* FOwn = nullptr;
+    QScatterSeries* FOwnMilk = nullptr;
     // What the chart shows, for the tooltips.
     std::optional<TIntakeCurve> FCurve;
     char FDecimalSeparator = '.';

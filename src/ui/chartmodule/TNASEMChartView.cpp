@@ -1,6 +1,7 @@
 #include "ui/chartmodule/TNASEMChartView.h"
 
 #include "platform/number_text.h"
+#include "ui/chartmodule/ChartAxes.h"
 #include "ui/chartmodule/ChartImage.h"
 
 #include <QBarCategoryAxis>
@@ -8,12 +9,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
-#include <QGraphicsLayout>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLineSeries>
-#include <QPainter>
 #include <QStackedBarSeries>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -51,39 +50,18 @@ TBand BandOf(double ratio) {
     return ratio > NASEMRatioHigh ? bdAbove : bdWithin;
 }
 
-// The smallest of 10, 20, 50, 100 ... that divides span into at most 6 steps.
-double StepFor(double span) {
-    double decade = 10;
-    for (;; decade *= 10)
-        for (const double factor : {1.0, 2.0, 5.0})
-            if (span / (factor * decade) <= 6)
-                return factor * decade;
-}
-
-QFont LabelFont(const QWidget& widget) {
-    QFont font = widget.font();
-    font.setBold(false);
-    return font;
-}
-
 } // namespace
 
 TNASEMChartView::TNASEMChartView(QWidget* parent)
-    : TNASEMChart(parent), FView(new QChartView(new QChart, this)), FChart(FView->chart()) {
+    : TNASEMChart(parent), FView(CreateChartView(*this, QMargins(2, 2, 6, 2))),
+      FChart(FView->chart()) {
     setObjectName(QStringLiteral("NASEMChart"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FView);
-    FChart->setBackgroundRoundness(0);
-    FChart->setMargins(QMargins(2, 2, 6, 2));
-    FChart->layout()->setContentsMargins(0, 0, 0, 0);
-    QFont title = LabelFont(*this);
-    title.setBold(true);
-    FChart->setTitleFont(title);
     FChart->setTitle(QString::fromUtf8(NASEMChartTitle));
     // The colours are the table's; a legend would leave the bars no room.
     FChart->legend()->hide();
-    FView->setRenderHint(QPainter::Antialiasing);
     CreateAxes();
     CreateSeries();
     connect(FChart, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
@@ -97,35 +75,22 @@ TNASEMChartView::TNASEMChartView(QWidget* parent)
 }
 
 QString TNASEMChartView::BarTip(std::size_t bar) const {
-    const std::string_view name = NASEMRowTitle(Bars[bar].Nutrient);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
-           QStringLiteral(": ") + FLabels[bar]->text() +
+    return Text(NASEMRowTitle(Bars[bar].Nutrient)) + QStringLiteral(": ") + FLabels[bar]->text() +
            (FRatios[bar] ? QStringLiteral(" de NASEM 2021") : QString());
 }
 
 void TNASEMChartView::CreateAxes() {
-    const QFont labels = LabelFont(*this);
     FAxisX = new QBarCategoryAxis;
     for (const TBar& bar : Bars)
         FAxisX->append(QString::fromUtf8(bar.Name));
-    FAxisX->setLabelsFont(labels);
-    FAxisY = new QValueAxis;
-    FAxisY->setLabelFormat(QStringLiteral("%.0f"));
-    FAxisY->setLabelsFont(labels);
-    QFont title = labels;
-    title.setBold(true);
-    FAxisY->setTitleFont(title);
-    FAxisY->setTitleText(QStringLiteral("% de NASEM"));
-    FAxisY->setTickType(QValueAxis::TicksDynamic);
-    FAxisY->setTickAnchor(0);
-    FAxisY->setMinorTickCount(0);
+    FAxisX->setLabelsFont(LabelFont(*this));
     // Category i spans i − 0.5 to i + 0.5.
     FLineAxis = new QValueAxis;
     FLineAxis->setRange(-0.5, static_cast<double>(Bars.size()) - 0.5);
     FLineAxis->setVisible(false);
     FChart->addAxis(FAxisX, Qt::AlignBottom);
     FChart->addAxis(FLineAxis, Qt::AlignBottom);
-    FChart->addAxis(FAxisY, Qt::AlignLeft);
+    FAxisY = AddValueAxis(*FChart, *this, Qt::AlignLeft, QStringLiteral("% de NASEM"));
 }
 
 void TNASEMChartView::CreateSeries() {
@@ -174,7 +139,7 @@ void TNASEMChartView::CreateSeries() {
 void TNASEMChartView::FitAxis(double highest) {
     // At least the band around 100 %, and room above the highest bar for its value.
     const double top = std::max(highest * 1.12, NASEMRatioHigh + 20);
-    const double step = StepFor(top);
+    const double step = StepFor(top, 6, 10);
     FAxisY->setRange(0, std::ceil(top / step) * step);
     FAxisY->setTickInterval(step);
 }
