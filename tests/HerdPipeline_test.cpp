@@ -106,7 +106,7 @@ TEST(HerdPipeline, CsvOutputWritesTitlesThenRows) {
     std::array<std::string, HerdCellCount> titles;
     titles.fill("t");
     std::string written;
-    THerdCsvOutput csv(titles, HerdColumnOrder(false), reader.Separator(), '.',
+    THerdCsvOutput csv(titles, HerdColumnOrder(0), reader.Separator(), '.',
                        [&](const std::string& text) {
                            written += text;
                            return true;
@@ -133,7 +133,7 @@ TEST(HerdPipeline, TheWindowsRowsCalculateAsTheCommandLines) {
                  (i % 11 == 5 ? "x" : std::to_string(300 + i % 400)) + ";" +
                  std::to_string(i % 60) + ";" + std::to_string(5 + i % 20) + ";7\n";
     const auto csv = [](std::string& text) {
-        return THerdCsvOutput(HerdTitles(TVeskDairy()), HerdColumnOrder(true), ';', '.',
+        return THerdCsvOutput(HerdTitles(TVeskDairy()), HerdColumnOrder(hsNASEM), ';', '.',
                               [&text](const std::string& part) {
                                   text += part;
                                   return true;
@@ -146,7 +146,7 @@ TEST(HerdPipeline, TheWindowsRowsCalculateAsTheCommandLines) {
         THerdReader reader(in, "lote", '.');
         THerdRowReader rows(reader, '.', false);
         THerdCsvOutput output = csv(commandLine);
-        const THerdRun run = RunHerd(rows, output, {false, true});
+        const THerdRun run = RunHerd(rows, output, {false, hsNASEM});
         ASSERT_TRUE(run.Complete);
         failed = run.Failed;
     }

@@ -230,7 +230,7 @@ TEST(HerdRowCalculation, GivesTheCellsOfTheLimitsTable) {
             const THerdCell want = HerdCell(expected[i], column);
             EXPECT_EQ(cell.Kind, want.Kind) << i << " " << column;
             EXPECT_EQ(cell.Text, want.Text) << i << " " << column;
-            EXPECT_EQ(cell.Intake, want.Intake) << i << " " << column;
+            EXPECT_EQ(cell.Number, want.Number) << i << " " << column;
             EXPECT_EQ(cell.Count, want.Count) << i << " " << column;
         }
     }

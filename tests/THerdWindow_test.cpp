@@ -531,15 +531,16 @@ TEST_F(THerdWindowTest, SendToExcelWritesTheHerdsWorkbook) {
 TEST_F(THerdWindowTest, NASEMRequirementsShowWhenAskedFor) {
     const std::string path = Store("lote.csv", FourAnimals);
     Open(path);
-    for (std::size_t cell = HerdFirstNASEM; cell < HerdCellCount; ++cell)
+    for (std::size_t cell = HerdFirstNASEM; cell < HerdFirstNASEM + NASEMNutrientCount; ++cell)
         EXPECT_TRUE(Table()->isColumnHidden(TModel::ResultColumn(cell))) << cell;
     QAction* shown = In<QAction>("acVerNASEM");
     ASSERT_TRUE(shown->isCheckable());
     shown->trigger();
-    const std::vector<QStringList> table = Lines(HerdCsv(path, ',', true), ';');
+    const std::vector<QStringList> table = Lines(HerdCsv(path, ',', {"--nasem"}), ';');
     ASSERT_EQ(static_cast<int>(table.size()), Model()->rowCount() + 1);
-    for (std::size_t place = HerdFirstResult; place < HerdCellCount; ++place) {
-        const int column = TModel::ResultColumn(HerdNASEMOrder[place]);
+    const std::span<const std::size_t> order = HerdColumnOrder(hsNASEM);
+    for (std::size_t place = HerdFirstResult; place < order.size(); ++place) {
+        const int column = TModel::ResultColumn(order[place]);
         EXPECT_FALSE(Table()->isColumnHidden(column)) << place;
         EXPECT_EQ(Model()->headerData(column, Qt::Horizontal).toString(), table[0][int(place)]);
         for (int row = 0; row < Model()->rowCount(); ++row)
@@ -547,9 +548,42 @@ TEST_F(THerdWindowTest, NASEMRequirementsShowWhenAskedFor) {
     }
     In<QAction>("acExcel")->trigger();
     ASSERT_EQ(FOpened.size(), 1u);
-    ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(path, ',', true), ';');
+    ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(path, ',', {"--nasem"}), ';');
     shown->trigger();
     EXPECT_TRUE(Table()->isColumnHidden(TModel::ResultColumn(HerdFirstNASEM)));
+}
+
+// "Ver" -> "Curva de lactación" shows, before the warnings, the three columns that
+// vesk-calc --herd --lactation gives, after NASEM's when both are shown; "Enviar a Excel®" sends
+// the columns shown.
+TEST_F(THerdWindowTest, LactationShowsWhenAskedFor) {
+    const std::string path = Store("lote.csv", FourAnimals);
+    Open(path);
+    for (std::size_t cell = HerdFirstLactation; cell < HerdFirstLactation + 3; ++cell)
+        EXPECT_TRUE(Table()->isColumnHidden(TModel::ResultColumn(cell))) << cell;
+    QAction* shown = In<QAction>("acVerLactacion");
+    ASSERT_TRUE(shown->isCheckable());
+    shown->trigger();
+    In<QAction>("acVerNASEM")->trigger();
+    const std::vector<QStringList> table =
+        Lines(HerdCsv(path, ',', {"--nasem", "--lactation"}), ';');
+    ASSERT_EQ(static_cast<int>(table.size()), Model()->rowCount() + 1);
+    const std::span<const std::size_t> order = HerdColumnOrder(hsNASEM | hsLactation);
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(table[0].size()));
+    for (std::size_t place = HerdFirstResult; place < order.size(); ++place) {
+        const int column = TModel::ResultColumn(order[place]);
+        EXPECT_FALSE(Table()->isColumnHidden(column)) << place;
+        EXPECT_EQ(Model()->headerData(column, Qt::Horizontal).toString(), table[0][int(place)]);
+        for (int row = 0; row < Model()->rowCount(); ++row)
+            EXPECT_EQ(Cell(row, column), table[row + 1][int(place)]) << row << " " << place;
+    }
+    EXPECT_FALSE(Cell(0, TModel::ResultColumn(HerdFirstLactation)).isEmpty()) << "a lactating cow";
+    In<QAction>("acVerNASEM")->trigger();
+    In<QAction>("acExcel")->trigger();
+    ASSERT_EQ(FOpened.size(), 1u);
+    ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(path, ',', {"--lactation"}), ';');
+    shown->trigger();
+    EXPECT_TRUE(Table()->isColumnHidden(TModel::ResultColumn(HerdFirstLactation)));
 }
 
 // A table written with the point for decimals, opened with the regional comma, asks once: read

@@ -321,6 +321,24 @@ TEST_F(TfrmVeskInFilesTest, LoadingKeepsTheReportAndTheCalculatedState) {
     EXPECT_TRUE(Find<QAction>("acExcel")->isEnabled());
 }
 
+// A Holstein of 750 kg giving 55 kg of milk at 5.5 % fat on day 150 is loaded, shown and
+// estimated as she is: no input clamps her.
+TEST_F(TfrmVeskInFilesTest, ARealCowLoadsAsSheIs) {
+    StoreFile(ModelPath("holstein.VM2"), "[Data]\r\nTipo=0\r\nPeso=750\r\nLeche=55\r\n"
+                                         "Grasa=5.5\r\nProteina=3.2\r\nDIM=150\r\n"
+                                         "Lactacion=1\r\n");
+    Accept(ModelPath("holstein.VM2"));
+    EXPECT_EQ(Text("ilPeso"), "750");
+    EXPECT_EQ(Text("ilLeche"), "55.00");
+    EXPECT_EQ(Text("ilGrasa"), "5.50");
+    EXPECT_EQ(Text("ilSem"), "150");
+    EXPECT_EQ(Dairy().Peso, 750.0f);
+    EXPECT_EQ(Dairy().Leche, 55.0f);
+    EXPECT_EQ(Dairy().Grasa, 5.5f);
+    EXPECT_EQ(Dairy().DIM, 150);
+    EXPECT_EQ(Estimate(), "36.12");
+}
+
 TEST_F(TfrmVeskInFilesTest, OverflowingValueStopsTheLoadBeforeTheNameAndInputs) {
     StoreFile(ModelPath("vaca.VM2"), "[Data]\r\nTipo=1\r\nPeso=1E39\r\n");
     Modelo()->setText(QStringLiteral("antes"));

@@ -10,9 +10,10 @@
 #include <vector>
 
 // Checks that a workbook's sheet "Lote" holds the limits table of the CSV text, with or without
-// the NASEM requirements, which must have no quoted cells: the titles bold on silver, then every
-// line's cells, the intakes, limits and concentrations as the numbers shown with the formats
-// "0.00" and "0.0000", texts (the first two and last two columns) as texts, empty cells empty.
+// its sets of columns, which must have no quoted cells: the titles bold on silver, then every
+// line's cells, the numbers as shown with the format of the decimals they show ("0.00" for the
+// intakes, "0.0000" for limits and concentrations), texts (the first two and last two columns) as
+// texts, empty cells empty.
 inline void ExpectHerdSheet(const TReadSheet& sheet, const std::string& csv, char separator) {
     EXPECT_EQ(sheet.Name, "Lote");
     std::vector<std::vector<std::string>> lines;
@@ -22,7 +23,7 @@ inline void ExpectHerdSheet(const TReadSheet& sheet, const std::string& csv, cha
         std::stringstream stream(line + separator);
         for (std::string cell; std::getline(stream, cell, separator);)
             cells.push_back(cell);
-        ASSERT_TRUE(cells.size() == 21u || cells.size() == 27u) << line;
+        ASSERT_GE(cells.size(), 21u) << line;
         ASSERT_EQ(cells.size(), lines[0].size()) << line;
     }
     ASSERT_FALSE(lines.empty());
@@ -55,7 +56,11 @@ inline void ExpectHerdSheet(const TReadSheet& sheet, const std::string& csv, cha
             EXPECT_EQ(std::strtod(cell.Value.c_str(), nullptr),
                       std::strtod(number.c_str(), nullptr))
                 << name << " " << cell.Value << " " << shown;
-            EXPECT_EQ(cell.NumberFormat, column < 5 ? "0.00" : "0.0000") << name;
+            const std::size_t point = number.find('.');
+            const std::string format = point == std::string::npos
+                                           ? "0"
+                                           : "0." + std::string(number.size() - point - 1, '0');
+            EXPECT_EQ(cell.NumberFormat, format) << name;
         }
     }
     EXPECT_EQ(sheet.Cells.count(CellName(0, lines.size())), 0u);

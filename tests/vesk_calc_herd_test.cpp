@@ -289,7 +289,9 @@ TEST_F(VeskCalcHerd, NASEMIntakeOrWhyThereIsNone) {
     ASSERT_EQ(clamped.size(), 6u);
     for (std::size_t line = 1; line < clamped.size(); ++line)
         EXPECT_NE(cells(clamped[line])[1], "") << clamped[line];
-    EXPECT_EQ(cells(clamped[1])[2], band);
+    // Clamped into the equations, and told so after the other warning.
+    EXPECT_EQ(cells(clamped[1])[2], band + "; CondicionCorporal: 0 → 1");
+    EXPECT_EQ(cells(clamped[3])[2], "PesoAdulto: 0 → 300");
 }
 
 // Bad tables and bad outputs, each with the run's end: a failing row has its Error cell and exit
@@ -570,6 +572,86 @@ TEST_F(VeskCalcHerd, NASEMRequirementsStandBeforeTheWarnings) {
     ExpectHerdSheet(ReadXlsx(book), run.Out, ';');
 }
 
+// The lactation's three columns stand before "Aviso", after NASEM's when both are asked for: a
+// lactating cow's 305-day milk, peak and peak day by the curve through her own test day, empty for
+// the other states and for a failing row; numbers in the workbook too.
+TEST_F(VeskCalcHerd, LactationStandsAfterNASEMBeforeTheWarnings) {
+    const std::string table = "Nombre;Tipo;Lactacion;Leche;DIM;Consumo\n"
+                              "Primera;0;0;35;60;20\n"
+                              "Segunda;0;1;35;60;20\n"
+                              "Tercera;0;2;35;60;20\n"
+                              "Seca;1;1;;;12\n"
+                              "Vaquilla;2;;;;8\n"
+                              "Mala;0;0;3S;60;20\n";
+    const TRun plain = Herd(table, {"--decimal-separator", "."});
+    const TRun run = Herd(table, {"--decimal-separator", ".", "--lactation"});
+    EXPECT_EQ(run.ExitCode, 1);
+    const std::vector<std::string> lines = Lines(run.Out);
+    const std::vector<std::string> plainLines = Lines(plain.Out);
+    ASSERT_EQ(lines.size(), 7u);
+    const std::vector<std::string> titles = Cells(lines[0], ';');
+    ASSERT_EQ(titles.size(), 24u);
+    EXPECT_EQ(std::vector<std::string>(titles.begin() + 19, titles.end()),
+              (std::vector<std::string>{"Leche a 305 días (kg)", "Pico de leche (kg/día)",
+                                        "Día del pico", "Aviso", "Error"}));
+    const std::vector<std::vector<std::string>> expected = {{"9988.6", "35.94", "100"},
+                                                            {"8951.4", "35.02", "65"},
+                                                            {"8803.2", "35.03", "65"},
+                                                            {"", "", ""},
+                                                            {"", "", ""},
+                                                            {"", "", ""}};
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::vector<std::string> cells = Cells(lines[i], ';');
+        const std::vector<std::string> lactation(cells.begin() + 19, cells.begin() + 22);
+        EXPECT_EQ(lactation, expected[i - 1]) << lines[i];
+        cells.erase(cells.begin() + 19, cells.begin() + 22);
+        EXPECT_EQ(cells, Cells(plainLines[i], ';')) << "the other columns as without it";
+    }
+
+    const TRun both = Herd(table, {"--decimal-separator", ".", "--nasem", "--lactation"});
+    const std::vector<std::string> bothTitles = Cells(Lines(both.Out)[0], ';');
+    ASSERT_EQ(bothTitles.size(), 30u);
+    EXPECT_EQ(bothTitles[19], "ENL NASEM 2021 (Mcal/kg MS)");
+    EXPECT_EQ(bothTitles[25], "Leche a 305 días (kg)");
+    EXPECT_EQ(bothTitles[28], "Aviso");
+
+    const std::string book = FFolder.Path() + "/lactancia.xlsx";
+    const TRun workbook = Run({"--herd", FFolder.Path() + "/lote.csv", "--decimal-separator", ".",
+                               "--lactation", "--xlsx", book});
+    EXPECT_EQ(workbook.ExitCode, 1);
+    ExpectHerdSheet(ReadXlsx(book), run.Out, ';');
+}
+
+// A value that the window's inputs clamp is told in "Aviso" after the other warnings, with the
+// value read and the one used, for the inputs the row's state reads; raw rows are calculated as
+// they are and say nothing of it.
+TEST_F(VeskCalcHerd, ClampedValuesAreToldInTheWarnings) {
+    const std::string table = "Nombre;Tipo;Consumo;Peso;Grasa;Leche;ADG;Lactacion\n"
+                              "Pesada;0;25;1200;3.5;30;0;1\n"
+                              "Dos;0;32;1200;9;30;0;1\n"
+                              "Poco ofrecido;0;2;1200;3.5;30;0;1\n"
+                              "Seca;1;9;650;9;30;0;1\n"
+                              "Vaquilla;2;42;350;3.5;30;12;1\n"
+                              "Redondeo;0;20;650.4;3.456;30;0;1\n";
+    const TRun run = Herd(table, {"--decimal-separator", "."});
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 7u);
+    const auto aviso = [&](std::size_t line) { return Cells(lines[line], ';').at(19); };
+    EXPECT_EQ(aviso(1), "Peso: 1200 → 1000");
+    EXPECT_EQ(aviso(2), "Peso: 1200 → 1000; Grasa: 9 → 8");
+    EXPECT_EQ(aviso(3), "Consumo ofrecido fuera de rango; Peso: 1200 → 1000");
+    // A dry cow does not read the milk's fat.
+    EXPECT_EQ(aviso(4), "");
+    EXPECT_EQ(aviso(5), "ADG: 12 → 10");
+    // Rounding to the decimals shown is no clamping.
+    EXPECT_EQ(aviso(6), "");
+    const TRun raw = Herd(table, {"--decimal-separator", ".", "--raw"});
+    const std::vector<std::string> rawLines = Lines(raw.Out);
+    ASSERT_EQ(rawLines.size(), 7u);
+    EXPECT_EQ(Cells(rawLines[1], ';').at(19), "");
+    EXPECT_EQ(Cells(rawLines[3], ';').at(19), "Consumo ofrecido fuera de rango");
+}
+
 TEST_F(VeskCalcHerd, StandardInputIsADash) {
     const std::string table = "Peso;Grasa\n450;3.5\n";
     const TRun fromFile = Herd(table);
@@ -646,6 +728,9 @@ TEST_F(VeskCalcHerd, WrongArgumentsShowTheUsage) {
         {"--herd-template", "--raw"},
         {"--herd-template", "a.VM2"},
         {"--herd-template", "--herd", "a.csv"},
+        {"--lactation"},
+        {"--lactation", "a.VM2"},
+        {"--curve", "--lactation"},
     };
     for (const auto& arguments : cases) {
         const TRun run = Run(arguments);

@@ -41,7 +41,8 @@ constexpr std::string_view Usage =
     "Uso: vesk-calc [--raw] [--decimal-separator C] [ARCHIVO...]\n"
     "     vesk-calc --curve [--raw] [--decimal-separator C] [ARCHIVO]\n"
     "     vesk-calc --nasem [--raw] [--decimal-separator C] [ARCHIVO]\n"
-    "     vesk-calc --herd TABLA [--xlsx LIBRO] [--nasem] [--raw] [--decimal-separator C]\n"
+    "     vesk-calc --herd TABLA [--xlsx LIBRO] [--nasem] [--lactation] [--raw]\n"
+    "               [--decimal-separator C]\n"
     "     vesk-calc --herd-template [--decimal-separator C]\n"
     "     vesk-calc --help | --version\n"
     "Calcula el animal por omisión, o el de cada archivo de modelo ARCHIVO, e imprime los\n"
@@ -60,7 +61,10 @@ constexpr std::string_view Usage =
     "Con --herd calcula cada animal de la tabla de lote TABLA (CSV, .xlsx u .ods; \"-\" lee\n"
     "un CSV de la entrada estándar) y escribe una fila de límites por animal, en CSV en la\n"
     "salida estándar o, con --xlsx, en la hoja \"Lote\" del libro LIBRO; con --nasem, con\n"
-    "las concentraciones de los requerimientos NASEM 2021 delante de \"Aviso\".\n"
+    "las concentraciones de los requerimientos NASEM 2021 delante de \"Aviso\", y con\n"
+    "--lactation, después de ellas, la leche a 305 días, el pico de leche y su día de cada\n"
+    "vaca en producción según la curva de Wood. \"Aviso\" dice además cada valor que las\n"
+    "entradas de la ventana limitan (\"Peso: 1200 → 1000\").\n"
     "  --raw                    calcula los valores tal como están, sin pasarlos por las\n"
     "                           entradas de la ventana (límites y decimales)\n"
     "  --decimal-separator C    separador decimal C en lugar del de la configuración regional\n"
@@ -79,6 +83,7 @@ struct TOptions {
     bool HerdTemplate = false;
     bool Curve = false;
     bool Nasem = false;
+    bool Lactation = false;
     // The text of --help or --version, printed in place of any calculation.
     std::optional<std::string> Information;
 };
@@ -94,8 +99,12 @@ bool IsSeparator(std::string_view text) {
 }
 
 // Model files, a curve, the requirements, a herd and the template each take their own arguments;
-// the requirements go with a herd too; a workbook never goes to standard output.
+// the requirements go with a herd too, the lactation only with a herd; a workbook never goes to
+// standard output.
 bool Consistent(const TOptions& options) {
+    if (options.Lactation && !options.Herd) {
+        return false;
+    }
     if (options.Herd && !options.Curve && !options.HerdTemplate) {
         return options.Files.empty() && options.Xlsx != "-";
     }
@@ -132,6 +141,8 @@ std::optional<TOptions> ParseArguments(int argc, char** argv) {
             options.Curve = true;
         } else if (argument == "--nasem") {
             options.Nasem = true;
+        } else if (argument == "--lactation") {
+            options.Lactation = true;
         } else if (argument == "--help" || argument == "--version") {
             // Answered as soon as it is met, whatever follows it.
             options.Information = argument == "--help"
@@ -284,12 +295,17 @@ int Requirements(const TVeskDairy& named, const TOptions& options, char decimalS
     return Write(text) ? 0 : 1;
 }
 
+// The sets of columns of a herd's limits table that the options ask for.
+THerdColumnSets Sets(const TOptions& options) {
+    return (options.Nasem ? hsNASEM : 0) | (options.Lactation ? hsLactation : 0);
+}
+
 // The limits table into the workbook of --xlsx, whole or not at all.
 int HerdToWorkbook(THerdRowReader& rows, const TVeskDairy& named, const TOptions& options,
                    char decimalSeparator) {
     try {
-        THerdWorkbook book(*options.Xlsx, HerdTitles(named), HerdColumnOrder(options.Nasem));
-        const THerdRun run = RunHerd(rows, book, {options.Raw, options.Nasem});
+        THerdWorkbook book(*options.Xlsx, HerdTitles(named), HerdColumnOrder(Sets(options)));
+        const THerdRun run = RunHerd(rows, book, {options.Raw, Sets(options)});
         book.Commit();
         return run.Failed > 0 ? 1 : 0;
     } catch (const EWorkbookError& error) {
@@ -302,9 +318,9 @@ int HerdToWorkbook(THerdRowReader& rows, const TVeskDairy& named, const TOptions
 // The limits table as CSV on standard output.
 int HerdToCsv(THerdReader& reader, THerdRowReader& rows, const TVeskDairy& named,
               const TOptions& options, char decimalSeparator) {
-    THerdCsvOutput csv(HerdTitles(named), HerdColumnOrder(options.Nasem), reader.Separator(),
+    THerdCsvOutput csv(HerdTitles(named), HerdColumnOrder(Sets(options)), reader.Separator(),
                        decimalSeparator, Put);
-    const THerdRun run = RunHerd(rows, csv, {options.Raw, options.Nasem});
+    const THerdRun run = RunHerd(rows, csv, {options.Raw, Sets(options)});
     if (!run.Complete) {
         std::cerr << OutputFailure;
         return 2;

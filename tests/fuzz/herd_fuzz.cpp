@@ -26,7 +26,7 @@ namespace {
 void CheckRow(const THerdRow& row, char separator, char decimalSeparator) {
     // After a first line, as in the table, where a name may start with a byte order mark.
     std::string text = "-\n";
-    AppendHerdCsvRow(text, row, HerdColumnOrder(true), separator, decimalSeparator);
+    AppendHerdCsvRow(text, row, HerdColumnOrder(HerdEverySet), separator, decimalSeparator);
     std::istringstream in(text);
     TCsvReader reader(in);
     reader.SetSeparator(separator);
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 THerdReader reader(in, "lote", decimalSeparator);
                 THerdRowReader rows(reader, decimalSeparator, false);
                 TCheckedRows checked(reader.Separator(), decimalSeparator);
-                RunHerd(rows, checked, {raw, true});
+                RunHerd(rows, checked, {raw, HerdEverySet});
             } catch (const EHerdError&) {
             }
         }

@@ -40,27 +40,21 @@ void AppendHerdCsvRow(std::string& out, const THerdRow& row, std::span<const std
         if (i > 0)
             out += separator;
         const THerdCell& cell = cells[columns[i]];
-        const auto fixed = [&](int decimals) {
-            AppendNumberCell(out, separator, decimalSeparator, [&](std::string& text) {
-                AppendFixed(text, cell.Intake, decimals, decimalSeparator);
-            });
-        };
         switch (cell.Kind) {
         case TKind::Empty:
             break;
         case TKind::Text:
             AppendCsvCell(out, cell.Text, separator);
             break;
-        case TKind::Intake:
-            fixed(2);
+        case TKind::Number:
+            AppendNumberCell(out, separator, decimalSeparator, [&](std::string& text) {
+                AppendFixed(text, cell.Number, cell.Decimals, decimalSeparator);
+            });
             break;
         case TKind::Limit:
             AppendNumberCell(out, separator, decimalSeparator, [&](std::string& text) {
                 AppendTenThousandths(text, cell.Count, decimalSeparator);
             });
-            break;
-        case TKind::Concentration:
-            fixed(4);
             break;
         }
     }

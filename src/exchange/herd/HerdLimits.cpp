@@ -2,12 +2,15 @@
 
 #include "model/AnimalInputs.h"
 #include "model/InputRules.h"
+#include "model/MilkCurve.h"
 #include "model/NASEMTable.h"
 #include "model/OfferedBand.h"
 #include "model/ReportText.h"
 #include "model/UVesk.h"
 #include "platform/error_text.h"
+#include "platform/number_text.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -26,9 +29,20 @@ THerdCell TextCell(std::string_view text) {
     return text.empty() ? THerdCell{} : THerdCell{TKind::Text, text};
 }
 
-THerdCell IntakeCell(double intake) {
-    return {TKind::Intake, {}, intake};
+THerdCell NumberCell(double number, int decimals) {
+    return {.Kind = TKind::Number, .Number = number, .Decimals = decimals};
 }
+
+THerdCell IntakeCell(double intake) {
+    return NumberCell(intake, 2);
+}
+
+// The decimals of the concentrations, and of the 305-day milk, the peak milk and its day.
+constexpr int ConcentrationDecimals = 4;
+constexpr std::array<int, 3> LactationDecimals{1, 2, 0};
+
+constexpr std::array<std::string_view, 3> LactationTitles{"Leche a 305 días (kg)",
+                                                          "Pico de leche (kg/día)", "Día del pico"};
 
 // The base titles of the NASEM requirements' columns, with their units after them.
 constexpr std::array<std::string_view, NASEMNutrientCount> NASEMTitles{
@@ -52,10 +66,13 @@ NASEMConcentrations(const TVeskDairy& calculated) {
 THerdCell LimitCell(const THerdResults& results, std::size_t limit) {
     if (limit % 2 == 1 && !RestrictionOrder[limit / 2].HasMax)
         return {};
-    return {TKind::Limit, {}, 0, results.Limits[limit]};
+    return {.Kind = TKind::Limit, .Count = results.Limits[limit]};
 }
 
-THerdCell AvisoCell(const THerdResults& results) {
+THerdCell AvisoCell(const THerdRow& row) {
+    if (const auto warning = row.Texts.Find(THerdRowTexts::TKind::Warning, 0))
+        return TextCell(*warning);
+    const THerdResults& results = row.Results;
     if (!results.ConsumoNASEM)
         return TextCell(results.OutsideBand ? std::string_view(BothWarnings) : NASEMOutsideDomain);
     return results.OutsideBand ? TextCell(OutsideBand) : THerdCell{};
@@ -72,21 +89,49 @@ void ClearOutputs(TVeskDairy& model) {
     }
 }
 
+// A value of the row and the value the window's rules put in its place, as a herd table would
+// write them.
+std::string ClampedText(const TAnimalInput& input, long double value) {
+    return IsWhole(input) ? std::to_string(static_cast<long long>(value))
+                          : FormatShortest(static_cast<float>(value), '.');
+}
+
+// The inputs read in the row's state whose value lies outside what their widget takes, each as
+// "Peso: 1200 → 1000", joined by "; ".
+std::string ClampedInputs(const THerdRow& row, const TVeskDairy& calculated) {
+    std::string clamped;
+    for (std::size_t i = 0; i < AnimalInputCount; ++i) {
+        const TAnimalInput& input = AnimalInputs[i];
+        const long double value = row.Values[i];
+        const bool outside =
+            IsChoice(input) ? value < -1 || value >= static_cast<long double>(input.Items.size())
+                            : !(value >= input.Limits.MinValue && value <= input.Limits.MaxValue);
+        if (!outside || !HasState(input.ReadFor, std::min<int>(calculated.Tipo, tpVaquilla)))
+            continue;
+        if (!clamped.empty())
+            clamped += "; ";
+        clamped.append(input.Key).append(": ").append(ClampedText(input, value));
+        clamped.append(" → ").append(ClampedText(input, InputValue(input, calculated)));
+    }
+    return clamped;
+}
+
 } // namespace
 
-std::span<const std::size_t> HerdColumnOrder(bool nasem) {
-    static constexpr std::array<std::size_t, HerdColumns> Plain = [] {
-        std::array<std::size_t, HerdColumns> order{};
-        for (std::size_t cell = 0; cell < HerdColumns; ++cell)
-            order[cell] = cell;
-        return order;
+std::span<const std::size_t> HerdColumnOrder(THerdColumnSets sets) {
+    static constexpr std::array<THerdOrder, HerdEverySet + 1> Orders = [] {
+        std::array<THerdOrder, HerdEverySet + 1> orders{};
+        for (THerdColumnSets sets = 0; sets <= HerdEverySet; ++sets)
+            orders[sets] = HerdOrder(sets);
+        return orders;
     }();
-    return nasem ? std::span<const std::size_t>(HerdNASEMOrder)
-                 : std::span<const std::size_t>(Plain);
+    const THerdOrder& order = Orders[sets & HerdEverySet];
+    return std::span<const std::size_t>(order.Cells.data(), order.Count);
 }
 
 void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, const THerdOptions& options) {
     row.Texts.Erase(THerdRowTexts::TKind::CalculationFailure, 0);
+    row.Texts.Erase(THerdRowTexts::TKind::Warning, 0);
     THerdResults& results = row.Results;
     results = THerdResults();
     if (!RowError(row).empty())
@@ -125,8 +170,18 @@ void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, const THerdOptions& o
         results.Limits[2 * i] = record.Min.Count;
         results.Limits[2 * i + 1] = record.Max.Count;
     }
-    if (options.NASEM)
+    if (options.Sets & hsNASEM)
         results.NASEM = NASEMConcentrations(model);
+    if (options.Sets & hsLactation && model.Tipo == tpProduccion)
+        if (const std::optional<TMilkCurve> curve = MilkCurve(model))
+            results.Lactation = LactationYield(*curve);
+    if (options.Raw)
+        return;
+    if (const std::string clamped = ClampedInputs(row, model); !clamped.empty()) {
+        const THerdCell before = AvisoCell(row);
+        row.Texts.Set(THerdRowTexts::TKind::Warning, 0,
+                      before.Text.empty() ? clamped : std::string(before.Text) + "; " + clamped);
+    }
 }
 
 std::array<std::string, HerdCellCount> HerdTitles(const TVeskDairy& named) {
@@ -146,15 +201,21 @@ std::array<std::string, HerdCellCount> HerdTitles(const TVeskDairy& named) {
     titles[HerdColumns - 1] = "Error";
     for (std::size_t i = 0; i < NASEMNutrientCount; ++i)
         titles[HerdFirstNASEM + i] = NASEMTitles[i];
+    for (std::size_t i = 0; i < LactationTitles.size(); ++i)
+        titles[HerdFirstLactation + i] = LactationTitles[i];
     return titles;
 }
 
-THerdCell::TKind HerdColumnKind(std::size_t cell) {
+THerdColumnFormat HerdColumnFormat(std::size_t cell) {
     if (cell >= FirstIntake && cell < FirstLimit)
-        return TKind::Intake;
+        return {TKind::Number, 2};
     if (cell >= FirstLimit && cell < FirstLimit + LimitColumns)
-        return TKind::Limit;
-    return cell >= HerdFirstNASEM ? TKind::Concentration : TKind::Text;
+        return {TKind::Limit, 4};
+    if (cell >= HerdFirstLactation)
+        return {TKind::Number, LactationDecimals[cell - HerdFirstLactation]};
+    if (cell >= HerdFirstNASEM)
+        return {TKind::Number, ConcentrationDecimals};
+    return {TKind::Text, 0};
 }
 
 THerdCell HerdCell(const THerdRow& row, std::size_t cell) {
@@ -176,9 +237,15 @@ std::array<THerdCell, HerdCellCount> HerdCells(const THerdRow& row) {
         cells[FirstIntake + 2] = IntakeCell(*results.ConsumoNASEM);
     for (std::size_t limit = 0; limit < LimitColumns; ++limit)
         cells[FirstLimit + limit] = LimitCell(results, limit);
-    cells[HerdAvisoColumn] = AvisoCell(results);
+    cells[HerdAvisoColumn] = AvisoCell(row);
     for (std::size_t i = 0; i < NASEMNutrientCount; ++i)
         if (results.NASEM[i])
-            cells[HerdFirstNASEM + i] = {TKind::Concentration, {}, *results.NASEM[i]};
+            cells[HerdFirstNASEM + i] = NumberCell(*results.NASEM[i], ConcentrationDecimals);
+    if (const std::optional<TLactationYield>& lactation = results.Lactation) {
+        const double values[] = {lactation->Yield, lactation->PeakMilk,
+                                 static_cast<double>(lactation->PeakDay)};
+        for (std::size_t i = 0; i < LactationDecimals.size(); ++i)
+            cells[HerdFirstLactation + i] = NumberCell(values[i], LactationDecimals[i]);
+    }
     return cells;
 }

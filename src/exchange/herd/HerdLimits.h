@@ -17,62 +17,91 @@ inline constexpr std::size_t HerdColumns = 21;
 // calculation start there, with the estimated intake.
 inline constexpr std::size_t HerdFirstResult = 3;
 // The warnings: the offered intake outside the estimate's band, the NASEM intake outside its
-// equation.
+// equation, the values that the window's rules clamped.
 inline constexpr std::size_t HerdAvisoColumn = HerdColumns - 2;
-// A row's cells: those of the twenty-one columns, then the concentrations of the six NASEM 2021
-// requirements in the ration, which the table shows before "Aviso" when asked for them.
-inline constexpr std::size_t HerdFirstNASEM = HerdColumns;
-inline constexpr std::size_t HerdCellCount = HerdColumns + NASEMNutrientCount;
 
-// The cells in the order of the columns of a table with the NASEM requirements; without them, the
-// columns are the first twenty-one cells in their order.
-inline constexpr std::array<std::size_t, HerdCellCount> HerdNASEMOrder = [] {
-    std::array<std::size_t, HerdCellCount> order{};
-    std::size_t column = 0;
+// The sets of columns that a limits table adds before "Aviso" when asked for, in this order: the
+// concentrations of the six NASEM 2021 requirements in the ration, and the lactating cow's milk
+// over her lactation (the 305-day milk, the peak milk and its day).
+enum THerdColumnSet : unsigned { hsNASEM = 1u << 0, hsLactation = 1u << 1 };
+using THerdColumnSets = unsigned;
+inline constexpr THerdColumnSets HerdEverySet = hsNASEM | hsLactation;
+
+// A row's cells: those of the twenty-one columns, then each set's in the order of the sets.
+struct THerdSetCells {
+    THerdColumnSet Set;
+    std::size_t First;
+    std::size_t Count;
+};
+inline constexpr std::array<THerdSetCells, 2> HerdSets{{
+    {hsNASEM, HerdColumns, NASEMNutrientCount},
+    {hsLactation, HerdColumns + NASEMNutrientCount, 3},
+}};
+inline constexpr std::size_t HerdFirstNASEM = HerdSets[0].First;
+inline constexpr std::size_t HerdFirstLactation = HerdSets[1].First;
+inline constexpr std::size_t HerdCellCount = HerdSets.back().First + HerdSets.back().Count;
+
+// The cells in the order of the columns of a table with the sets: the first nineteen, each set's
+// asked for, then "Aviso" and "Error".
+struct THerdOrder {
+    std::array<std::size_t, HerdCellCount> Cells{};
+    std::size_t Count = 0;
+};
+constexpr THerdOrder HerdOrder(THerdColumnSets sets) {
+    THerdOrder order;
     for (std::size_t cell = 0; cell < HerdAvisoColumn; ++cell)
-        order[column++] = cell;
-    for (std::size_t cell = HerdFirstNASEM; cell < HerdCellCount; ++cell)
-        order[column++] = cell;
+        order.Cells[order.Count++] = cell;
+    for (const THerdSetCells& set : HerdSets)
+        if (sets & set.Set)
+            for (std::size_t cell = set.First; cell < set.First + set.Count; ++cell)
+                order.Cells[order.Count++] = cell;
     for (std::size_t cell = HerdAvisoColumn; cell < HerdColumns; ++cell)
-        order[column++] = cell;
+        order.Cells[order.Count++] = cell;
     return order;
-}();
+}
+// The order of the table with every set, which the herd window holds.
+inline constexpr THerdOrder HerdFullOrder = HerdOrder(HerdEverySet);
 
-// The cells of a table's columns, in their order, with or without the NASEM requirements.
-std::span<const std::size_t> HerdColumnOrder(bool nasem);
+// The cells of a table's columns, in their order, with the sets asked for.
+std::span<const std::size_t> HerdColumnOrder(THerdColumnSets sets);
 
-// How a herd is calculated: through the window's inputs unless Raw, and with the NASEM
-// requirements or not.
+// How a herd is calculated: through the window's inputs unless Raw, and with the sets of columns
+// asked for.
 struct THerdOptions {
     bool Raw = false;
-    bool NASEM = false;
+    THerdColumnSets Sets = 0;
 };
 
 // Calculates the row's animal as vesk-calc calculates a model file: first through the window's
-// inputs unless raw, then Calculate; the warning comes from the live estimate, and the NASEM 2021
-// intake stands beside the results, with the concentrations of the NASEM requirements when asked
-// for. The results go into the row; a failure of the model becomes the row's error, with its full
-// stop. A row that failed to read keeps its failure and is not calculated. model is scratch
-// space, whose inputs and results it sets.
+// inputs unless raw, then Calculate; the warning comes from the live estimate and from the values
+// that the window's rules clamped ("Peso: 1200 → 1000"), and the NASEM 2021 intake stands beside
+// the results, with the sets of columns asked for. The results go into the row; a failure of the
+// model becomes the row's error, with its full stop. A row that failed to read keeps its failure
+// and is not calculated. model is scratch space, whose inputs and results it sets.
 void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, const THerdOptions& options);
 
 // The titles of the cells, with the restrictions' names from named.
 std::array<std::string, HerdCellCount> HerdTitles(const TVeskDairy& named);
 
-// One cell of the limits table: empty, a text, an intake of two decimals, a limit of four or a
-// concentration of four.
+// One cell of the limits table: empty, a text, a number shown with its decimals (an intake with
+// two, a concentration with four, the milk of a lactation with one or two, a day with none) or a
+// limit with four.
 struct THerdCell {
-    enum class TKind { Empty, Text, Intake, Limit, Concentration };
+    enum class TKind { Empty, Text, Number, Limit };
     TKind Kind = TKind::Empty;
     std::string_view Text;
-    // An intake or a concentration.
-    double Intake = 0;
+    double Number = 0;
+    int Decimals = 0;
     // A limit's count of ten-thousandths.
     std::int64_t Count = 0;
 };
 
-// What the cell holds in a calculated row: texts, intakes, limits or concentrations.
-THerdCell::TKind HerdColumnKind(std::size_t cell);
+// What the cell holds in a calculated row, and a number's decimals.
+struct THerdColumnFormat {
+    THerdCell::TKind Kind;
+    int Decimals;
+};
+THerdColumnFormat HerdColumnFormat(std::size_t cell);
 
 // The cell of the row's limits table, as its last calculation left it; texts point into the row
 // or are constant. The NASEM intake is empty where the inputs lie outside its

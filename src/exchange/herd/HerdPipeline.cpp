@@ -51,9 +51,9 @@ struct TWorker {
     }
 };
 
-// The herd window calculates through its inputs, with the NASEM requirements, which it shows
-// when asked.
-constexpr THerdOptions WindowOptions{false, true};
+// The herd window calculates through its inputs, with every set of columns, which it shows when
+// asked.
+constexpr THerdOptions WindowOptions{false, HerdEverySet};
 
 // Rows in memory, each moved out to be calculated and given back to the same place.
 class TRowsInPlace : public THerdRowSource, public THerdOutput {

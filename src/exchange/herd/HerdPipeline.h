@@ -37,8 +37,8 @@ inline constexpr std::size_t HerdBatchRows = 2048;
 THerdRun RunHerd(THerdRowSource& source, THerdOutput& output, const THerdOptions& options,
                  const THerdProgress& progress = {});
 
-// The herd window's uses of the engine, each through the window's inputs and with the NASEM
-// requirements. Every row of a table, read keeping its cells and calculated, in a vector that
+// The herd window's uses of the engine, each through the window's inputs and with every set of
+// columns. Every row of a table, read keeping its cells and calculated, in a vector that
 // holds no more than them:
 std::vector<THerdRow> ReadHerdRows(THerdRowReader& rows);
 // rows calculated again where they stand:

@@ -2,6 +2,7 @@
 
 #include "exchange/herd/HerdRowTexts.h"
 #include "model/AnimalInputs.h"
+#include "model/MilkCurve.h"
 #include "model/RequirementsNASEM.h"
 #include "model/UVesk.h"
 
@@ -33,6 +34,8 @@ struct THerdResults {
     // The concentrations of the NASEM 2021 requirements in the ration, when asked for: none where
     // the animal lies outside their equations.
     std::array<std::optional<double>, NASEMNutrientCount> NASEM{};
+    // A lactating cow's milk over her lactation, when asked for; none in the other states.
+    std::optional<TLactationYield> Lactation;
 };
 
 // One animal or scenario of a herd, as read from a table or typed in the herd window, and once

@@ -18,13 +18,14 @@ std::string CellText(std::string_view text) {
 
 TWorkbookSheet Sheet(const std::array<std::string, HerdCellCount>& titles,
                      std::span<const std::size_t> columns) {
-    using TKind = THerdCell::TKind;
     TWorkbookSheet sheet{"Lote", {}, 0};
     for (const std::size_t cell : columns) {
-        const TKind kind = HerdColumnKind(cell);
-        sheet.Columns.push_back({titles[cell], kind == TKind::Intake ? "0.00"
-                                               : kind == TKind::Text ? ""
-                                                                     : "0.0000"});
+        const THerdColumnFormat format = HerdColumnFormat(cell);
+        std::string numberFormat;
+        if (format.Kind != THerdCell::TKind::Text)
+            numberFormat =
+                format.Decimals > 0 ? "0." + std::string(std::size_t(format.Decimals), '0') : "0";
+        sheet.Columns.push_back({titles[cell], numberFormat});
     }
     return sheet;
 }
@@ -49,14 +50,11 @@ void THerdWorkbook::Add(const THerdRow& row) {
         case TKind::Text:
             FRow.emplace_back(CellText(cell.Text));
             break;
-        case TKind::Intake:
-            FRow.emplace_back(RoundedReal(cell.Intake, 2));
+        case TKind::Number:
+            FRow.emplace_back(RoundedReal(cell.Number, cell.Decimals));
             break;
         case TKind::Limit:
             FRow.emplace_back(TFixed{cell.Count}.ToDouble());
-            break;
-        case TKind::Concentration:
-            FRow.emplace_back(RoundedReal(cell.Intake, 4));
             break;
         }
     }

@@ -10,9 +10,9 @@
 #include <vector>
 
 // The limits table of a herd, with the cells of columns (see HerdColumnOrder), as the one sheet
-// "Lote" of a workbook file, written whole or not at all: titles bold on silver, limits and
-// concentrations as numbers with the format "0.0000", intakes with "0.00", all rounded as the CSV
-// shows them, texts as UTF-8 and empty cells empty. Every failure raises
+// "Lote" of a workbook file, written whole or not at all: titles bold on silver, numbers with the
+// format of their decimals (limits and concentrations "0.0000", intakes "0.00"), all rounded as
+// the CSV shows them, texts as UTF-8 and empty cells empty. Every failure raises
 // EWorkbookError; a workbook destroyed before Commit leaves nothing behind. As the herd
 // engine's output it adds the rows it is given.
 class THerdWorkbook : public THerdOutput {

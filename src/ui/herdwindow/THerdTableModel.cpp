@@ -81,8 +81,8 @@ std::optional<TInput> THerdTableModel::ColumnInput(int column) {
 std::optional<std::size_t> THerdTableModel::ColumnResult(int column) {
     if (column < ResultColumn(HerdFirstResult) || column >= ColumnCount)
         return std::nullopt;
-    return HerdNASEMOrder[HerdFirstResult +
-                          static_cast<std::size_t>(column - ResultColumn(HerdFirstResult))];
+    return HerdFullOrder
+        .Cells[HerdFirstResult + static_cast<std::size_t>(column - ResultColumn(HerdFirstResult))];
 }
 
 int THerdTableModel::ChoiceIndex(TInput input, double value) {
@@ -213,12 +213,10 @@ QVariant THerdTableModel::ResultData(const THerdRow& row, std::size_t cell, int 
         switch (value.Kind) {
         case THerdCell::TKind::Text:
             return QString::fromUtf8(value.Text);
-        case THerdCell::TKind::Intake:
-            return QString::fromUtf8(FormatFixed(value.Intake, 2, Separator()));
+        case THerdCell::TKind::Number:
+            return QString::fromUtf8(FormatFixed(value.Number, value.Decimals, Separator()));
         case THerdCell::TKind::Limit:
             return QString::fromUtf8(FormatTenThousandths(value.Count, Separator()));
-        case THerdCell::TKind::Concentration:
-            return QString::fromUtf8(FormatFixed(value.Intake, 4, Separator()));
         case THerdCell::TKind::Empty:
             break;
         }
@@ -237,16 +235,17 @@ QVariant THerdTableModel::ResultData(const THerdRow& row, std::size_t cell, int 
             return Red;
         return {};
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(
-            Qt::AlignVCenter |
-            (HerdColumnKind(cell) == THerdCell::TKind::Text ? Qt::AlignLeft : Qt::AlignRight));
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (HerdColumnFormat(cell).Kind == THerdCell::TKind::Text
+                                        ? Qt::AlignLeft
+                                        : Qt::AlignRight));
     default:
         return {};
     }
 }
 
-// Intakes are compared as shown, in hundredths, concentrations in ten-thousandths, limits
-// exactly, in ten-thousandths.
+// Numbers are compared as shown, in units of their last decimal (intakes in hundredths,
+// concentrations in ten-thousandths), limits exactly, in ten-thousandths.
 QString THerdTableModel::Difference(const THerdRow& row, std::size_t cell) const {
     const THerdRow* reference = ReferenceRow();
     if (!reference || reference->Id == row.Id)
@@ -255,19 +254,15 @@ QString THerdTableModel::Difference(const THerdRow& row, std::size_t cell) const
     const THerdCell base = HerdCell(*reference, cell);
     if (value.Kind != base.Kind)
         return {};
-    if (value.Kind == THerdCell::TKind::Intake) {
-        const long long hundredths =
-            std::llround(value.Intake * 100.0L) - std::llround(base.Intake * 100.0L);
-        return Signed(FormatFixed(hundredths / 100.0L, 2, Separator()), hundredths > 0);
+    if (value.Kind == THerdCell::TKind::Number) {
+        const long double unit = std::pow(10.0L, value.Decimals);
+        const long long units =
+            std::llround(value.Number * unit) - std::llround(base.Number * unit);
+        return Signed(FormatFixed(units / unit, value.Decimals, Separator()), units > 0);
     }
     if (value.Kind == THerdCell::TKind::Limit)
         return Signed(FormatTenThousandths(value.Count - base.Count, Separator()),
                       value.Count > base.Count);
-    if (value.Kind == THerdCell::TKind::Concentration) {
-        const long long count =
-            std::llround(value.Intake * 10000.0L) - std::llround(base.Intake * 10000.0L);
-        return Signed(FormatTenThousandths(count, Separator()), count > 0);
-    }
     return {};
 }
 
@@ -374,9 +369,8 @@ void THerdTableModel::sort(int column, Qt::SortOrder order) {
             const THerdCell value = HerdCell(row, *cell);
             if (value.Kind == THerdCell::TKind::Text)
                 keys[i] = text(value.Text);
-            else if (value.Kind == THerdCell::TKind::Intake ||
-                     value.Kind == THerdCell::TKind::Concentration)
-                keys[i] = {TSortKey::ByNumber, value.Intake};
+            else if (value.Kind == THerdCell::TKind::Number)
+                keys[i] = {TSortKey::ByNumber, value.Number};
             else if (value.Kind == THerdCell::TKind::Limit)
                 keys[i] = {TSortKey::ByNumber, static_cast<double>(value.Count)};
         } else if (!row.Name.empty()) {

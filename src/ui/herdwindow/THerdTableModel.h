@@ -40,10 +40,10 @@ public:
     static constexpr int NameColumn = 0;
     static constexpr int InputColumn(std::size_t input) { return 1 + static_cast<int>(input); }
     // The column of a cell of the limits table, from HerdFirstResult on, in the order of a table
-    // with the NASEM requirements.
+    // with every set of columns.
     static constexpr int ResultColumn(std::size_t cell) {
         std::size_t place = HerdFirstResult;
-        while (HerdNASEMOrder[place] != cell)
+        while (HerdFullOrder.Cells[place] != cell)
             ++place;
         return InputColumn(AnimalInputCount) + static_cast<int>(place - HerdFirstResult);
     }

@@ -76,7 +76,7 @@ THerdWindow::THerdWindow(const TVeskDairy& named, QString openDir, const TSheetO
     UpdateTitle();
     UpdateSelection();
     FitColumns();
-    ShowNASEM(false);
+    ShowSets();
     FitWindow();
 }
 
@@ -157,6 +157,14 @@ void THerdWindow::CreateActions() {
              icon(iiChart),
              {},
              {}},
+            {&acVerLactacion,
+             "acVerLactacion",
+             QStringLiteral("Curva de &lactación"),
+             QStringLiteral("Curva de lactación|Muestra la leche a 305 días y el pico de leche de "
+                            "cada vaca en producción"),
+             icon(iiChart),
+             {},
+             {}},
             {&acExcel,
              "acExcel",
              QStringLiteral("Enviar a Excel®"),
@@ -169,16 +177,18 @@ void THerdWindow::CreateActions() {
              QStringLiteral("Cerrar|Cierra la ventana del lote"), icon(iiExit),
              Keys(QKeySequence::Close, Qt::CTRL | Qt::Key_W), [this] { close(); }},
         });
-    for (QAction* action :
-         {acNuevo, acAbrir, acGuardar, acGuardarComo, acAnadirActual, acDuplicar, acEliminar,
-          acLlevarModelo, acComparar, acVerDiferencias, acVerNASEM, acExcel, acCerrar})
+    for (QAction* action : {acNuevo, acAbrir, acGuardar, acGuardarComo, acAnadirActual, acDuplicar,
+                            acEliminar, acLlevarModelo, acComparar, acVerDiferencias, acVerNASEM,
+                            acVerLactacion, acExcel, acCerrar})
         action->setIconText(action->iconText().remove(QStringLiteral("...")));
     acEliminar->setShortcutContext(Qt::WidgetShortcut);
     acLlevarModelo->setShortcutContext(Qt::WidgetShortcut);
     acVerDiferencias->setCheckable(true);
     connect(acVerDiferencias, &QAction::toggled, FModel, &THerdTableModel::SetShowDifferences);
-    acVerNASEM->setCheckable(true);
-    connect(acVerNASEM, &QAction::toggled, this, &THerdWindow::ShowNASEM);
+    for (QAction* set : {acVerNASEM, acVerLactacion}) {
+        set->setCheckable(true);
+        connect(set, &QAction::toggled, this, &THerdWindow::ShowSets);
+    }
 
     acDeshacer = FUndo->createUndoAction(this, QStringLiteral("Deshacer"));
     acDeshacer->setObjectName(QStringLiteral("acDeshacer"));
@@ -210,13 +220,19 @@ void THerdWindow::CreateMenus() {
     QMenu* comparar = bar->addMenu(QStringLiteral("&Comparar"));
     comparar->addActions({acComparar, acVerDiferencias});
     QMenu* ver = bar->addMenu(QStringLiteral("&Ver"));
-    ver->addAction(acVerNASEM);
+    ver->addActions({acVerNASEM, acVerLactacion});
 }
 
-// The NASEM requirements are calculated with every row; their columns are shown when asked for.
-void THerdWindow::ShowNASEM(bool shown) {
-    for (std::size_t cell = HerdFirstNASEM; cell < HerdCellCount; ++cell)
-        FTable->setColumnHidden(THerdTableModel::ResultColumn(cell), !shown);
+THerdColumnSets THerdWindow::ShownSets() const {
+    return (acVerNASEM->isChecked() ? hsNASEM : 0) |
+           (acVerLactacion->isChecked() ? hsLactation : 0);
+}
+
+// Every set of columns is calculated with every row; its columns are shown when asked for.
+void THerdWindow::ShowSets() {
+    for (const THerdSetCells& set : HerdSets)
+        for (std::size_t cell = set.First; cell < set.First + set.Count; ++cell)
+            FTable->setColumnHidden(THerdTableModel::ResultColumn(cell), !(ShownSets() & set.Set));
 }
 
 void THerdWindow::CreateToolBar() {
@@ -283,7 +299,7 @@ void THerdWindow::FitColumns() {
                         std::max(content, cells.horizontalAdvance(QString::fromStdString(
                                               WriteNumericValue(value, key.Limits, separator))));
         } else if (const auto cell = THerdTableModel::ColumnResult(column)) {
-            content = HerdColumnKind(*cell) == THerdCell::TKind::Text
+            content = HerdColumnFormat(*cell).Kind == THerdCell::TKind::Text
                           ? cells.averageCharWidth() * 32
                           : cells.horizontalAdvance(QStringLiteral("-000,0000"));
         }

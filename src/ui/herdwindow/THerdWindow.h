@@ -80,7 +80,9 @@ private:
     void acLlevarModeloExecute();
     void acCompararExecute();
     void acExcelExecute();
-    void ShowNASEM(bool shown);
+    // The sets of columns that the "Ver" menu shows, and their columns shown or hidden by it.
+    THerdColumnSets ShownSets() const;
+    void ShowSets();
 
     std::array<std::string, HerdCellCount> FTitles;
     QString FOpenDir;
@@ -112,6 +114,7 @@ private:
     QAction* acComparar = nullptr;
     QAction* acVerDiferencias = nullptr;
     QAction* acVerNASEM = nullptr;
+    QAction* acVerLactacion = nullptr;
     QAction* acExcel = nullptr;
     QAction* acCerrar = nullptr;
 };

@@ -306,7 +306,7 @@ void THerdWindow::acExcelExecute() {
     const std::string book = FWorkbooks.PathFor(FPath);
     {
         const TWaitCursor wait;
-        THerdWorkbook workbook(book, FTitles, HerdColumnOrder(acVerNASEM->isChecked()));
+        THerdWorkbook workbook(book, FTitles, HerdColumnOrder(ShownSets()));
         WriteHerdRows(FModel->Rows(), workbook);
         workbook.Commit();
     }

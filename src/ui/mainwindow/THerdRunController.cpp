@@ -66,7 +66,7 @@ std::optional<THerdRunController::TOutcome> THerdRunController::Calculate(const 
     THerdReader reader(fileName.toStdString(), decimalSeparator);
     if (reader.Windows1252())
         FWindow->statusBar()->showMessage(QString::fromUtf8(HerdWindows1252Note));
-    THerdWorkbook workbook(book, HerdTitles(named), HerdColumnOrder(false));
+    THerdWorkbook workbook(book, HerdTitles(named), HerdColumnOrder(0));
 
     QProgressDialog progress(
         QStringLiteral("Calculando el lote %1...").arg(QFileInfo(fileName).fileName()),
@@ -77,7 +77,7 @@ std::optional<THerdRunController::TOutcome> THerdRunController::Calculate(const 
     progress.setValue(0);
     THerdRowReader rows(reader, decimalSeparator, false);
     const THerdRun run =
-        RunHerd(rows, workbook, {false, false}, [&](std::uint64_t position, std::uint64_t size) {
+        RunHerd(rows, workbook, {false, 0}, [&](std::uint64_t position, std::uint64_t size) {
             // Short of the last step, which would close the dialog before
             // the run ends.
             if (size > 0)
