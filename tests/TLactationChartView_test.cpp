@@ -58,6 +58,14 @@ protected:
                 points += line->points();
         return points;
     }
+    // The first line of the series named name.
+    QLineSeries* Series(const QString& name) {
+        for (QAbstractSeries* series : Chart().series())
+            if (auto* line = qobject_cast<QLineSeries*>(series);
+                line && !qobject_cast<QScatterSeries*>(series) && line->name() == name)
+                return line;
+        return nullptr;
+    }
     QList<QPointF> Marked() {
         QList<QPointF> points;
         for (QAbstractSeries* series : Chart().series())
@@ -114,7 +122,12 @@ TEST_F(TLactationChartViewTest, LactatingCowAlongHerLactationWithHerDayMarked) {
 
     EXPECT_EQ(Chart().title(), "A lo largo de la lactación");
     EXPECT_EQ(FChart.accessibleName(), "A lo largo de la lactación");
-    EXPECT_EQ(Legend(), QStringList({"ENL NASEM 2021", "PM NASEM 2021", "Este animal"}));
+    // The axes, in the colours of their lines, stand for the legend.
+    EXPECT_TRUE(Legend().isEmpty());
+    EXPECT_EQ(Axis(Qt::AlignLeft)->titleText(), "ENL (Mcal/kg MS)");
+    EXPECT_EQ(Axis(Qt::AlignRight)->titleText(), "PM (% MS)");
+    EXPECT_EQ(Axis(Qt::AlignLeft)->titleBrush().color(), Series("ENL NASEM 2021")->color());
+    EXPECT_EQ(Axis(Qt::AlignRight)->titleBrush().color(), Series("PM NASEM 2021")->color());
     const QList<QPointF> energy = Points("ENL NASEM 2021");
     ExpectOnCurve(energy, curve, true);
     EXPECT_EQ(energy.front().x(), 1);
@@ -193,7 +206,6 @@ TEST_F(TLactationChartViewTest, GapSplitsTheLinesAndTheMouseSaysWhy) {
     for (QAbstractSeries* series : Chart().series())
         lines += series->name() == QStringLiteral("ENL NASEM 2021");
     EXPECT_EQ(lines, 2);
-    EXPECT_EQ(Legend().count("ENL NASEM 2021"), 1);
     for (const QPointF& point : Points("ENL NASEM 2021"))
         EXPECT_TRUE(point.x() < 100 || point.x() > 110) << point.x();
 
@@ -254,7 +266,7 @@ TEST_F(TLactationChartViewImage, PngAndSvgHoldTheChartAsShown) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(file.readAll());
     for (const char* shown : {"<title>A lo largo de la lactación</title>", "ENL (Mcal/kg MS)",
-                              "PM (% MS)", "Días de lactación", "ENL NASEM 2021"})
+                              "PM (% MS)", "Días de lactación"})
         EXPECT_TRUE(svg.contains(QString::fromUtf8(shown))) << shown;
 }
 

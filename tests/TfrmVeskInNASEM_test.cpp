@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -278,6 +280,39 @@ TEST_F(TfrmVeskInNASEMTest, SavedImagesAreTheChart) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("Vesk frente a NASEM")));
     EXPECT_TRUE(errors.Boxes().empty());
+}
+
+// The densities along the lactation are a tab of their own beside the chart of Vesk against NASEM,
+// titled by the cow's state, drawn when shown and saved as the other; a heifer has none.
+TEST_F(TfrmVeskInNASEMTest, DensitiesTabFollowsTheState) {
+    ShowPage();
+    auto* charts = Find<QTabWidget>("NASEMCharts");
+    QWidget* densities = Find<QWidget>("LactationChart");
+    const int tab = charts->indexOf(densities);
+    EXPECT_TRUE(charts->isTabVisible(tab));
+    EXPECT_EQ(charts->tabText(tab), QStringLiteral("Lactación"));
+    QTest::mouseClick(charts->tabBar(), Qt::LeftButton, {},
+                      charts->tabBar()->tabRect(tab).center());
+    ASSERT_EQ(charts->currentWidget(), densities);
+    EXPECT_EQ(densities->accessibleName(), QStringLiteral("A lo largo de la lactación"));
+    const std::string svg = FFolder.Path() + "/lactancia";
+    TModalAnswer errors;
+    ASSERT_TRUE(SaveImage(QString::fromStdString(svg), QStringLiteral("Imagen SVG (*.svg)")));
+    QFile file(QString::fromStdString(svg + ".svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("A lo largo de")));
+    EXPECT_TRUE(errors.Boxes().empty());
+
+    ClickTab("tsTipo");
+    ClickItem("rgTipo", 1);
+    ShowPage();
+    EXPECT_EQ(charts->tabText(tab), QStringLiteral("Hasta el parto"));
+    EXPECT_EQ(densities->accessibleName(), QStringLiteral("Hasta el parto"));
+    ClickTab("tsTipo");
+    ClickItem("rgTipo", 2);
+    ShowPage();
+    EXPECT_FALSE(charts->isTabVisible(tab));
+    EXPECT_NE(charts->currentWidget(), densities);
 }
 
 } // namespace

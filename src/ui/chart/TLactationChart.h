@@ -18,10 +18,10 @@ public:
     virtual void ShowCurve(const std::optional<TIntakeCurve>& curve, char decimalSeparator) = 0;
 };
 
-// The chart's title for curve: "A lo largo de la lactación" for a lactating cow, "Hasta el parto"
-// for a dry cow; empty where the curve has no densities.
-inline const char* LactationChartTitle(const TIntakeCurve& curve) {
-    if (!curve.Axis.Densities)
+// The chart's title for the axis of a curve: "A lo largo de la lactación" for a lactating cow,
+// "Hasta el parto" for a dry cow; empty where the curve has no densities.
+inline const char* LactationChartTitle(const TCurveAxis& axis) {
+    if (!axis.Densities)
         return "";
-    return curve.Axis.Milk ? "A lo largo de la lactación" : "Hasta el parto";
+    return axis.Milk ? "A lo largo de la lactación" : "Hasta el parto";
 }

@@ -25,7 +25,8 @@ namespace {
 const QColor EnergyColor(0xc6, 0x28, 0x28);
 const QColor ProteinColor(0x5e, 0x35, 0xb1);
 
-// The legend names the two densities, their axes give their units.
+// The series' names, which the mouse shows; the axes, titled in the colours of their lines, take
+// the legend's place, which the page's small chart needs for its lines.
 const QString EnergyName = QStringLiteral("ENL NASEM 2021");
 const QString ProteinName = QStringLiteral("PM NASEM 2021");
 const QString OwnName = QStringLiteral("Este animal");
@@ -73,7 +74,7 @@ TLactationChartView::TLactationChartView(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FView);
-    FChart->legend()->setAlignment(Qt::AlignBottom);
+    FChart->legend()->setVisible(false);
     FChart->setLocalizeNumbers(true);
     FView->viewport()->setMouseTracking(true);
     FView->viewport()->installEventFilter(this);
@@ -81,8 +82,12 @@ TLactationChartView::TLactationChartView(QWidget* parent)
     FAxisEnergy = AddValueAxis(*FChart, *this, Qt::AlignLeft, QStringLiteral("ENL (Mcal/kg MS)"));
     FAxisProtein = AddValueAxis(*FChart, *this, Qt::AlignRight, QStringLiteral("PM (% MS)"));
     FAxisProtein->setGridLineVisible(false);
-    FAxisEnergy->setLinePenColor(EnergyColor);
-    FAxisProtein->setLinePenColor(ProteinColor);
+    for (const auto& [axis, color] :
+         {std::pair{FAxisEnergy, EnergyColor}, std::pair{FAxisProtein, ProteinColor}}) {
+        axis->setLinePenColor(color);
+        axis->setTitleBrush(color);
+        axis->setLabelsColor(color);
+    }
     FEnergy = std::make_unique<TRunSeries>(*FChart, EnergyName, QPen(EnergyColor, 2), *FAxisX,
                                            *FAxisEnergy);
     FProtein = std::make_unique<TRunSeries>(*FChart, ProteinName, QPen(ProteinColor, 2), *FAxisX,
@@ -100,14 +105,13 @@ void TLactationChartView::ShowCurve(const std::optional<TIntakeCurve>& curve,
                                     char decimalSeparator) {
     FDecimalSeparator = decimalSeparator;
     FCurve = curve && curve->Axis.Densities ? curve : std::nullopt;
-    const QString title = FCurve ? QString::fromUtf8(LactationChartTitle(*FCurve)) : QString();
+    const QString title = FCurve ? QString::fromUtf8(LactationChartTitle(FCurve->Axis)) : QString();
     if (FChart->title() != title) {
         FChart->setTitle(title);
         setAccessibleName(title);
     }
     for (QValueAxis* axis : {FAxisX, FAxisEnergy, FAxisProtein})
         axis->setVisible(FCurve.has_value());
-    FChart->legend()->setVisible(FCurve.has_value());
     if (!FCurve) {
         FEnergy->Show({});
         FProtein->Show({});

@@ -1,10 +1,12 @@
 #include "ui/mainwindow/TNASEMPage.h"
 
 #include "exchange/NASEMCsv.h"
+#include "model/IntakeCurve.h"
 #include "model/NASEMTable.h"
 #include "model/UVesk.h"
 #include "platform/regional.h"
 #include "ui/chart/TChartFactory.h"
+#include "ui/chart/TLactationChart.h"
 #include "ui/chart/TNASEMChart.h"
 #include "ui/document/InputLabels.h"
 #include "ui/document/TAnimalDocument.h"
@@ -24,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <optional>
@@ -82,8 +85,8 @@ void TNASEMPage::CreateContents() {
     columns->addWidget(CreateInputs());
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
-    if (QWidget* chart = CreateChart())
-        right->addWidget(chart, 1);
+    if (QWidget* charts = CreateCharts())
+        right->addWidget(charts, 1);
     else
         right->addStretch(1);
     auto* buttons = new QHBoxLayout;
@@ -154,7 +157,7 @@ QWidget* TNASEMPage::CreateInputs() {
     return column;
 }
 
-QWidget* TNASEMPage::CreateChart() {
+QWidget* TNASEMPage::CreateCharts() {
     if (!HasChartModule())
         return nullptr;
     FSaveImage = Button("NASEMSaveImage", QStringLiteral("Guardar imagen..."),
@@ -162,8 +165,16 @@ QWidget* TNASEMPage::CreateChart() {
     ConnectReported(FSaveImage, &QPushButton::clicked, this, &TNASEMPage::SaveImageClick);
     QString reason;
     if (TChartFactory* factory = LoadChartModule(reason)) {
-        FChart = factory->CreateNASEMChart(this);
-        return FChart;
+        FCharts = new QTabWidget(this);
+        FCharts->setObjectName(QStringLiteral("NASEMCharts"));
+        FCharts->setDocumentMode(true);
+        FChart = factory->CreateNASEMChart(FCharts);
+        FLactationChart = factory->CreateLactationChart(FCharts);
+        // Short names on the tabs, which the chart titles say whole.
+        FCharts->addTab(FChart, QStringLiteral("Vesk / NASEM"));
+        FCharts->addTab(FLactationChart, QString());
+        ConnectReported(FCharts, &QTabWidget::currentChanged, this, &TNASEMPage::UpdateLactation);
+        return FCharts;
     }
     FSaveImage->setEnabled(false);
     auto* failure = new QLabel(QStringLiteral("No se puede cargar el gráfico: ") + reason, this);
@@ -221,10 +232,26 @@ void TNASEMPage::UpdateTable() {
     FCopyTable->setEnabled(table.has_value());
     if (FChart)
         FChart->ShowTable(table, separator);
+    UpdateLactation();
+}
+
+// The densities along the lactation cost a calculation per day: only a tab on screen draws them.
+void TNASEMPage::UpdateLactation() {
+    if (!FLactationChart)
+        return;
+    const TVeskDairy& dairy = FDocument.Dairy();
+    const TCurveAxis* axis = CurveAxis(dairy.Tipo);
+    const int tab = FCharts->indexOf(FLactationChart);
+    FCharts->setTabVisible(tab, axis && axis->Densities);
+    if (axis)
+        FCharts->setTabText(tab, axis->Milk ? QStringLiteral("Lactación")
+                                            : QStringLiteral("Hasta el parto"));
+    if (FCharts->currentWidget() == FLactationChart)
+        FLactationChart->ShowCurve(IntakeCurve(dairy), Regional().DecimalSeparator);
 }
 
 void TNASEMPage::SaveImageClick() {
-    SaveChartImage(*FChart, window());
+    SaveChartImage(*static_cast<TChart*>(FCharts->currentWidget()), window());
 }
 
 void TNASEMPage::CopyTableClick() {

@@ -9,8 +9,11 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QTabWidget;
 class TAnimalDocument;
+class TChart;
 class TInputWidgets;
+class TLactationChart;
 class TNASEMChart;
 class TNASEMTableModel;
 class TNumericEdit;
@@ -18,11 +21,12 @@ class TNumericEdit;
 // The page "NASEM 2021": the inputs of the NASEM 2021 requirements that the animal's state uses
 // (the mature weight is the same input as on "Gráfico") and the ration's NDF and absorption
 // coefficients; the table of the requirements part by part, in the ration and beside Vesk's own
-// amounts, redrawn from the document while the page is on screen; the chart of Vesk against NASEM,
-// which "Guardar imagen..." saves; "Copiar tabla", which puts the table on the clipboard as
-// tab-separated text. The page is built when it is first shown, its chart made by the chart module
-// then, so that the window starts without them; a build without the module has the page without the
-// chart.
+// amounts, redrawn from the document while the page is on screen; on tabs, the chart of Vesk
+// against NASEM and, for a cow, the chart of her energy and protein densities along her lactation
+// or up to calving, either of which "Guardar imagen..." saves; "Copiar tabla", which puts the
+// table on the clipboard as tab-separated text. The page is built when it is first shown, its
+// charts made by the chart module then, so that the window starts without them; a build without
+// the module has the page without the charts.
 class TNASEMPage : public TTabSheet {
     Q_OBJECT
 
@@ -40,7 +44,10 @@ private:
     // Puts input's caption, widget and, unless noUnit, its unit into a row of grid from column.
     TNumericEdit* AddInput(QGridLayout* grid, int row, int column, TInput input, int width,
                            bool noUnit = false);
-    QWidget* CreateChart();
+    QWidget* CreateCharts();
+    // Titles the densities' tab for the animal's state, hidden for a heifer, and draws the chart
+    // while its tab is shown.
+    void UpdateLactation();
     QWidget* CreateTable();
     void PageShow();
     void SaveImageClick();
@@ -57,5 +64,7 @@ private:
     QPushButton* FCopyTable = nullptr;
     QPushButton* FSaveImage = nullptr;
     // Null in a build without the chart module and while the module cannot be loaded.
+    QTabWidget* FCharts = nullptr;
     TNASEMChart* FChart = nullptr;
+    TLactationChart* FLactationChart = nullptr;
 };
