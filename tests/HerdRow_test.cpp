@@ -152,9 +152,10 @@ TEST(HerdRowFile, AFailingRowKeepsWhatCouldBeRead) {
     EXPECT_EQ(InputCellText(row, Input(inPeso), '.'), "6OO");
 
     CalculateHerdRows({&row, 1});
+    std::string aviso;
     for (std::size_t column = 1; column + 1 < HerdColumns; ++column)
-        EXPECT_EQ(HerdCell(row, column).Kind, THerdCell::TKind::Empty) << column;
-    EXPECT_EQ(HerdCell(row, HerdColumns - 1).Text, RowError(row));
+        EXPECT_EQ(HerdCell(row, column, aviso).Kind, THerdCell::TKind::Empty) << column;
+    EXPECT_EQ(HerdCell(row, HerdColumns - 1, aviso).Text, RowError(row));
 
     SetRowInput(row, Input(inPeso), 600);
     EXPECT_EQ(InputCellText(row, Input(inPeso), '.'), "600");
@@ -222,12 +223,14 @@ TEST(HerdRowCalculation, GivesTheCellsOfTheLimitsTable) {
     THerdRowReader values(reader, '.', false);
     std::vector<THerdRow> expected = ReadHerdRows(values);
     ASSERT_EQ(expected.size(), read.Rows.size());
+    std::string aviso;
+    std::string wantAviso;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const THerdRow& row = read.Rows[i];
         EXPECT_EQ(row.Results.OutsideBand, expected[i].Results.OutsideBand) << i;
         for (std::size_t column = 1; column < HerdColumns; ++column) {
-            const THerdCell cell = HerdCell(row, column);
-            const THerdCell want = HerdCell(expected[i], column);
+            const THerdCell cell = HerdCell(row, column, aviso);
+            const THerdCell want = HerdCell(expected[i], column, wantAviso);
             EXPECT_EQ(cell.Kind, want.Kind) << i << " " << column;
             EXPECT_EQ(cell.Text, want.Text) << i << " " << column;
             EXPECT_EQ(cell.Number, want.Number) << i << " " << column;

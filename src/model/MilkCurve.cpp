@@ -35,24 +35,11 @@ double Shape(double b, double c, int day) {
     return std::pow(day, b) * std::exp(-c * day);
 }
 
-} // namespace
-
-std::optional<TMilkCurve> MilkCurve(const TVeskDairy& model) {
-    if (model.DIM < 1)
-        return std::nullopt;
-    const TParityEffect& effect = EffectOf(model.Lactacion);
-    TMilkCurve curve;
-    curve.B = MeanB + effect.B / 100;
-    curve.C = MeanC + effect.C / 10000;
-    curve.A = model.Leche / Shape(curve.B, curve.C, model.DIM);
-    return curve;
+TMilkCurve CurveOf(const TParityEffect& effect, double level) {
+    return {level, MeanB + effect.B / 100, MeanC + effect.C / 10000};
 }
 
-double MilkOn(const TMilkCurve& curve, int day) {
-    return curve.A * Shape(curve.B, curve.C, day);
-}
-
-TLactationYield LactationYield(const TMilkCurve& curve) {
+TLactationYield SumOverTheLactation(const TMilkCurve& curve) {
     TLactationYield yield;
     for (int day = 1; day <= StandardLactationDays; ++day) {
         const double milk = MilkOn(curve, day);
@@ -63,6 +50,44 @@ TLactationYield LactationYield(const TMilkCurve& curve) {
         }
     }
     return yield;
+}
+
+// The lactation of level 1 of each lactation number's shape, made once: a herd asks the yield of
+// every cow, and a cow's is her level times her shape's, whose peak falls on the same day.
+const std::array<std::pair<TMilkCurve, TLactationYield>, 3>& ShapeYields() {
+    static const std::array<std::pair<TMilkCurve, TLactationYield>, 3> yields = [] {
+        std::array<std::pair<TMilkCurve, TLactationYield>, 3> made{};
+        for (std::size_t i = 0; i < ParityEffects.size(); ++i) {
+            made[i].first = CurveOf(ParityEffects[i], 1);
+            made[i].second = SumOverTheLactation(made[i].first);
+        }
+        return made;
+    }();
+    return yields;
+}
+
+} // namespace
+
+std::optional<TMilkCurve> MilkCurve(const TVeskDairy& model) {
+    if (model.DIM < 1)
+        return std::nullopt;
+    TMilkCurve curve = CurveOf(EffectOf(model.Lactacion), 0);
+    curve.A = model.Leche / Shape(curve.B, curve.C, model.DIM);
+    return curve;
+}
+
+double MilkOn(const TMilkCurve& curve, int day) {
+    return curve.A * Shape(curve.B, curve.C, day);
+}
+
+// Without milk every day ties with the first, and a curve of no lactation number's shape is summed
+// day by day.
+TLactationYield LactationYield(const TMilkCurve& curve) {
+    if (curve.A > 0)
+        for (const auto& [shape, yield] : ShapeYields())
+            if (shape.B == curve.B && shape.C == curve.C)
+                return {curve.A * yield.Yield, yield.PeakDay, curve.A * yield.PeakMilk};
+    return SumOverTheLactation(curve);
 }
 
 std::string LactationYieldText(const TLactationYield& yield, char decimalSeparator) {

@@ -35,7 +35,8 @@ void AppendNumberCell(std::string& out, char separator, char decimalSeparator,
 void AppendHerdCsvRow(std::string& out, const THerdRow& row, std::span<const std::size_t> columns,
                       char separator, char decimalSeparator) {
     using TKind = THerdCell::TKind;
-    const std::array<THerdCell, HerdCellCount> cells = HerdCells(row);
+    std::string aviso;
+    const std::array<THerdCell, HerdCellCount> cells = HerdCells(row, aviso);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             out += separator;

@@ -69,15 +69,6 @@ THerdCell LimitCell(const THerdResults& results, std::size_t limit) {
     return {.Kind = TKind::Limit, .Count = results.Limits[limit]};
 }
 
-THerdCell AvisoCell(const THerdRow& row) {
-    if (const auto warning = row.Texts.Find(THerdRowTexts::TKind::Warning, 0))
-        return TextCell(*warning);
-    const THerdResults& results = row.Results;
-    if (!results.ConsumoNASEM)
-        return TextCell(results.OutsideBand ? std::string_view(BothWarnings) : NASEMOutsideDomain);
-    return results.OutsideBand ? TextCell(OutsideBand) : THerdCell{};
-}
-
 // What the last row calculated left in the scratch model: a state without formulas calculates
 // its limits from the estimate and the daily amounts as they are.
 void ClearOutputs(TVeskDairy& model) {
@@ -96,24 +87,37 @@ std::string ClampedText(const TAnimalInput& input, long double value) {
                           : FormatShortest(static_cast<float>(value), '.');
 }
 
-// The inputs read in the row's state whose value lies outside what their widget takes, each as
-// "Peso: 1200 → 1000", joined by "; ".
-std::string ClampedInputs(const THerdRow& row, const TVeskDairy& calculated) {
-    std::string clamped;
+// Whether the window's rules clamp the row's value of the input: a value beyond what its widget
+// takes.
+bool Clamped(const TAnimalInput& input, long double value) {
+    if (IsChoice(input))
+        return value < -1 || value >= static_cast<long double>(input.Items.size());
+    return !(value >= input.Limits.MinValue && value <= input.Limits.MaxValue);
+}
+
+// The warning of the row: the offered intake outside the band, the NASEM intake outside its
+// equation, then each clamped value as "Peso: 1200 → 1000", joined by "; ". Only a warning that
+// names values is made in text; the others are constant.
+std::string_view AvisoText(const THerdRow& row, std::string& text) {
+    const THerdResults& results = row.Results;
+    std::string_view constant;
+    if (!results.ConsumoNASEM)
+        constant = results.OutsideBand ? std::string_view(BothWarnings) : NASEMOutsideDomain;
+    else if (results.OutsideBand)
+        constant = OutsideBand;
+    if (results.ClampedByRules.none())
+        return constant;
+    text.assign(constant);
     for (std::size_t i = 0; i < AnimalInputCount; ++i) {
-        const TAnimalInput& input = AnimalInputs[i];
-        const long double value = row.Values[i];
-        const bool outside =
-            IsChoice(input) ? value < -1 || value >= static_cast<long double>(input.Items.size())
-                            : !(value >= input.Limits.MinValue && value <= input.Limits.MaxValue);
-        if (!outside || !HasState(input.ReadFor, std::min<int>(calculated.Tipo, tpVaquilla)))
+        if (!results.ClampedByRules[i])
             continue;
-        if (!clamped.empty())
-            clamped += "; ";
-        clamped.append(input.Key).append(": ").append(ClampedText(input, value));
-        clamped.append(" → ").append(ClampedText(input, InputValue(input, calculated)));
+        const TAnimalInput& input = AnimalInputs[i];
+        if (!text.empty())
+            text += "; ";
+        text.append(input.Key).append(": ").append(ClampedText(input, row.Values[i]));
+        text.append(" → ").append(ClampedText(input, AcceptedInputValue(input, row.Values[i])));
     }
-    return clamped;
+    return text;
 }
 
 } // namespace
@@ -131,7 +135,6 @@ std::span<const std::size_t> HerdColumnOrder(THerdColumnSets sets) {
 
 void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, const THerdOptions& options) {
     row.Texts.Erase(THerdRowTexts::TKind::CalculationFailure, 0);
-    row.Texts.Erase(THerdRowTexts::TKind::Warning, 0);
     THerdResults& results = row.Results;
     results = THerdResults();
     if (!RowError(row).empty())
@@ -177,11 +180,10 @@ void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, const THerdOptions& o
             results.Lactation = LactationYield(*curve);
     if (options.Raw)
         return;
-    if (const std::string clamped = ClampedInputs(row, model); !clamped.empty()) {
-        const THerdCell before = AvisoCell(row);
-        row.Texts.Set(THerdRowTexts::TKind::Warning, 0,
-                      before.Text.empty() ? clamped : std::string(before.Text) + "; " + clamped);
-    }
+    const int state = std::min<int>(model.Tipo, tpVaquilla);
+    for (std::size_t i = 0; i < AnimalInputCount; ++i)
+        results.ClampedByRules[i] =
+            HasState(AnimalInputs[i].ReadFor, state) && Clamped(AnimalInputs[i], row.Values[i]);
 }
 
 std::array<std::string, HerdCellCount> HerdTitles(const TVeskDairy& named) {
@@ -218,11 +220,11 @@ THerdColumnFormat HerdColumnFormat(std::size_t cell) {
     return {TKind::Text, 0};
 }
 
-THerdCell HerdCell(const THerdRow& row, std::size_t cell) {
-    return HerdCells(row)[cell];
+THerdCell HerdCell(const THerdRow& row, std::size_t cell, std::string& aviso) {
+    return HerdCells(row, aviso)[cell];
 }
 
-std::array<THerdCell, HerdCellCount> HerdCells(const THerdRow& row) {
+std::array<THerdCell, HerdCellCount> HerdCells(const THerdRow& row, std::string& aviso) {
     std::array<THerdCell, HerdCellCount> cells;
     cells[0] = TextCell(row.Name);
     const std::string_view error = RowError(row);
@@ -237,7 +239,7 @@ std::array<THerdCell, HerdCellCount> HerdCells(const THerdRow& row) {
         cells[FirstIntake + 2] = IntakeCell(*results.ConsumoNASEM);
     for (std::size_t limit = 0; limit < LimitColumns; ++limit)
         cells[FirstLimit + limit] = LimitCell(results, limit);
-    cells[HerdAvisoColumn] = AvisoCell(row);
+    cells[HerdAvisoColumn] = TextCell(AvisoText(row, aviso));
     for (std::size_t i = 0; i < NASEMNutrientCount; ++i)
         if (results.NASEM[i])
             cells[HerdFirstNASEM + i] = NumberCell(*results.NASEM[i], ConcentrationDecimals);

@@ -103,10 +103,11 @@ struct THerdColumnFormat {
 };
 THerdColumnFormat HerdColumnFormat(std::size_t cell);
 
-// The cell of the row's limits table, as its last calculation left it; texts point into the row
-// or are constant. The NASEM intake is empty where the inputs lie outside its
-// equation, and "Aviso" says so after the warning of the offered intake, when that applies,
-// separated by "; ". A failing row holds its name and its error only.
-THerdCell HerdCell(const THerdRow& row, std::size_t cell);
+// The cell of the row's limits table, as its last calculation left it; texts point into the row,
+// into aviso or are constant. The NASEM intake is empty where the inputs lie outside its
+// equation, and "Aviso" says so after the warning of the offered intake, when that applies, then
+// names each value the window's rules clamped, all separated by "; ": that text is made in aviso.
+// A failing row holds its name and its error only.
+THerdCell HerdCell(const THerdRow& row, std::size_t cell, std::string& aviso);
 // Every cell of the row's limits table.
-std::array<THerdCell, HerdCellCount> HerdCells(const THerdRow& row);
+std::array<THerdCell, HerdCellCount> HerdCells(const THerdRow& row, std::string& aviso);

@@ -23,8 +23,10 @@ struct THerdResults {
     std::uint8_t Tipo = 0;
     // The offered intake lies outside the band that colours the window's offered intake red.
     bool OutsideBand = false;
-    // The inputs that the window's rules changed for the calculation (clamped or rounded).
+    // The inputs that the window's rules changed for the calculation (clamped or rounded), and
+    // those of them that they clamped, read in the row's state, which "Aviso" names.
     TInputSet ChangedByRules;
+    TInputSet ClampedByRules;
     double Consumo = 0;
     double ConsumoEstimado = 0;
     std::optional<double> ConsumoNASEM;

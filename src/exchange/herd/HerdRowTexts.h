@@ -25,9 +25,6 @@ public:
         RowFailure,
         // Why the calculation failed (0).
         CalculationFailure,
-        // The whole warning of the last calculation, where the window's rules clamped a value
-        // (0); the other warnings need no text of their own.
-        Warning,
     };
 
     // The text of that kind and number; nothing when there is none.

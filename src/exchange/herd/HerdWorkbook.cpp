@@ -40,7 +40,8 @@ THerdWorkbook::THerdWorkbook(const std::string& path,
 void THerdWorkbook::Add(const THerdRow& row) {
     using TKind = THerdCell::TKind;
     FRow.clear();
-    const std::array<THerdCell, HerdCellCount> cells = HerdCells(row);
+    std::string aviso;
+    const std::array<THerdCell, HerdCellCount> cells = HerdCells(row, aviso);
     for (const std::size_t column : FColumns) {
         const THerdCell& cell = cells[column];
         switch (cell.Kind) {

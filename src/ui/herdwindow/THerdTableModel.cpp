@@ -204,7 +204,8 @@ QVariant THerdTableModel::InputData(const THerdRow& row, TInput input, int role)
 }
 
 QVariant THerdTableModel::ResultData(const THerdRow& row, std::size_t cell, int role) const {
-    const THerdCell value = HerdCell(row, cell);
+    std::string aviso;
+    const THerdCell value = HerdCell(row, cell, aviso);
     switch (role) {
     case Qt::DisplayRole: {
         if (FShowDifferences)
@@ -250,8 +251,10 @@ QString THerdTableModel::Difference(const THerdRow& row, std::size_t cell) const
     const THerdRow* reference = ReferenceRow();
     if (!reference || reference->Id == row.Id)
         return {};
-    const THerdCell value = HerdCell(row, cell);
-    const THerdCell base = HerdCell(*reference, cell);
+    std::string aviso;
+    std::string baseAviso;
+    const THerdCell value = HerdCell(row, cell, aviso);
+    const THerdCell base = HerdCell(*reference, cell, baseAviso);
     if (value.Kind != base.Kind)
         return {};
     if (value.Kind == THerdCell::TKind::Number) {
@@ -360,13 +363,14 @@ void THerdTableModel::sort(int column, Qt::SortOrder order) {
     };
     const auto input = ColumnInput(column);
     const auto cell = ColumnResult(column);
+    std::string aviso;
     for (std::size_t i = 0; i < FRows.size(); ++i) {
         const THerdRow& row = FRows[i];
         if (input) {
             if (Used(row, *input) || InputFails(row, *input))
                 keys[i] = {TSortKey::ByNumber, row.Values[*input]};
         } else if (cell) {
-            const THerdCell value = HerdCell(row, *cell);
+            const THerdCell value = HerdCell(row, *cell, aviso);
             if (value.Kind == THerdCell::TKind::Text)
                 keys[i] = text(value.Text);
             else if (value.Kind == THerdCell::TKind::Number)

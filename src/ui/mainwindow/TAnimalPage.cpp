@@ -187,7 +187,9 @@ void TAnimalPage::ShowEstimate() {
     ShowValue(*ilEst,
               failure ? std::nullopt : std::optional<double>(FDocument.Dairy().ConsumoEstimado),
               QStringLiteral("Sin valor"));
-    ilEst->setToolTip(failure ? QString::fromStdString(*failure) : QString());
+    const QString why = failure ? QString::fromStdString(*failure) : QString();
+    if (ilEst->toolTip() != why)
+        ilEst->setToolTip(why);
     CheckOffered();
 }
 

@@ -15,8 +15,12 @@ QLabel* CreateValueLabel(const char* name, QWidget* parent) {
     return label;
 }
 
+// A font set again, even the same one, has the label lay itself out anew, which every key would
+// pay for.
 void ShowValue(QLabel& label, std::optional<double> value, const QString& none) {
-    label.setFont(value ? SansFont(10, true) : SansFont(8, true));
+    const QFont font = value ? SansFont(10, true) : SansFont(8, true);
+    if (label.font() != font)
+        label.setFont(font);
     label.setText(
         value ? QString::fromStdString(FormatFixed(*value, 2, Regional().DecimalSeparator)) : none);
 }
