@@ -14,6 +14,8 @@ constexpr double InvolutionRate = 0.2;
 constexpr int InvolutionDays = 100;
 // Net protein in body crude protein.
 constexpr double NetOfCrudeProtein = 0.86;
+// Crude protein per nitrogen.
+constexpr double ProteinPerNitrogen = 6.25;
 // Metabolizable energy retained by the frame, and net energy of lactation per metabolizable
 // energy (also the efficiency of milk).
 constexpr double FrameEfficiency = 0.40;
@@ -217,7 +219,7 @@ double UrinaryEndogenousN(double weight) {
 }
 
 double UrinaryEndogenousMP(double nitrogen) {
-    return 6.25 * nitrogen;
+    return ProteinPerNitrogen * nitrogen;
 }
 
 double MilkNetProtein(double milk, double trueProteinPercent) {
@@ -253,6 +255,18 @@ double MinimumMP(bool heifer, double requirement, double weight, double matureWe
     if (!heifer)
         return requirement;
     return std::max(requirement, (53 - 25 * weight / matureWeight) * metabolizableEnergy);
+}
+
+double UrinaryEndogenousBodyProtein(double weight) {
+    return 0.010 * ProteinPerNitrogen * weight;
+}
+
+double UrinaryMethylHistidine(double weight) {
+    return (7.84 + 0.55 * weight) / 1000;
+}
+
+double GestationAA(double aminoAcid) {
+    return aminoAcid / GestationProteinEfficiency;
 }
 
 double CalciumMaintenance(double dryMatterIntake) {

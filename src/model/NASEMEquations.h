@@ -115,6 +115,16 @@ double GrowthMP(double netProtein, double efficiency, double uncovered);
 double MinimumMP(bool heifer, double requirement, double weight, double matureWeight,
                  double metabolizableEnergy);
 
+// Absorbed essential amino acids (g/day).
+
+// The body protein whose amino acids the urine loses each day, and the 3-methylhistidine lost
+// beside it, which counts as histidine.
+double UrinaryEndogenousBodyProtein(double weight);
+double UrinaryMethylHistidine(double weight);
+// The absorbed amino acid that deposits an amount in the gravid uterus's gain; a loss is divided
+// by the same efficiency, unlike the metabolizable protein's.
+double GestationAA(double aminoAcid);
+
 // Absorbed minerals (g/day). G is the daily gain of frame and reserves; growth terms scale with
 // (mature weight ÷ weight)^0.22.
 

@@ -29,7 +29,31 @@ struct TNASEMRequirement {
     double Total = 0;
 };
 
+// Sets Total to the sum of the parts, added in their order.
+void SumParts(TNASEMRequirement& requirement);
+
 using TRequirementsNASEM = std::array<TNASEMRequirement, NASEMNutrientCount>;
+
+// The flows of true protein (g/day) that the metabolizable protein meets, as the essential amino
+// acids are reckoned from them.
+struct TNASEMProteinFlows {
+    double Scurf = 0;
+    double MetabolicFecal = 0;
+    double Milk = 0;
+    // Deposited in the gravid uterus's gain; negative while the uterus shrinks after calving.
+    double Gestation = 0;
+    // Body protein lost in the urine, and the 3-methylhistidine (g) lost beside it.
+    double UrinaryEndogenous = 0;
+    double MethylHistidine = 0;
+    // The growth part of the metabolizable protein itself, a heifer's minimum included.
+    double GrowthMP = 0;
+};
+
+// The requirements and the protein flows of one animal, from one calculation.
+struct TNASEMEstimate {
+    TRequirementsNASEM Requirements;
+    TNASEMProteinFlows Protein;
+};
 
 // The NASEM 2021 requirements of the animal of model's inputs: weight Peso, mature weight
 // PesoAdulto, the offered intake Consumo as dry-matter intake, FDNRacion as the ration's NDF;
@@ -41,3 +65,5 @@ using TRequirementsNASEM = std::array<TNASEMRequirement, NASEMNutrientCount>;
 // state beyond the heifer, for a weight or mature weight of 0 or less, and where a result is not
 // a finite number. The model is not changed.
 std::optional<TRequirementsNASEM> EstimateRequirementsNASEM(const TVeskDairy& model);
+// The same requirements with the protein flows behind them; none where they have none.
+std::optional<TNASEMEstimate> EstimateNASEM(const TVeskDairy& model);
