@@ -1,6 +1,8 @@
 // vesk-calc: the report of each animal on standard output, as the window calculates it, the data
-// of an animal's intake chart, its NASEM 2021 requirements, or the limits table of a herd.
+// of an animal's intake chart, its NASEM 2021 requirements or amino acids, or the limits table of
+// a herd.
 
+#include "exchange/AminoAcidsCsv.h"
 #include "exchange/CurveCsv.h"
 #include "exchange/ModelFile.h"
 #include "exchange/NASEMCsv.h"
@@ -10,6 +12,7 @@
 #include "exchange/herd/HerdRowReader.h"
 #include "exchange/herd/HerdTable.h"
 #include "exchange/herd/HerdWorkbook.h"
+#include "model/AminoAcidsNASEM.h"
 #include "model/AnimalInputs.h"
 #include "model/InputRoundTrip.h"
 #include "model/IntakeCurve.h"
@@ -41,6 +44,7 @@ constexpr std::string_view Usage =
     "Uso: vesk-calc [--raw] [--decimal-separator C] [ARCHIVO...]\n"
     "     vesk-calc --curve [--raw] [--decimal-separator C] [ARCHIVO]\n"
     "     vesk-calc --nasem [--raw] [--decimal-separator C] [ARCHIVO]\n"
+    "     vesk-calc --amino-acids [--raw] [--decimal-separator C] [ARCHIVO]\n"
     "     vesk-calc --herd TABLA [--xlsx LIBRO] [--nasem] [--raw] [--decimal-separator C]\n"
     "     vesk-calc --herd-template [--decimal-separator C]\n"
     "     vesk-calc --help | --version\n"
@@ -51,6 +55,9 @@ constexpr std::string_view Usage =
     "Con --nasem imprime en CSV los requerimientos NASEM 2021 del animal (energía, proteína\n"
     "metabolizable, calcio, fósforo, magnesio y potasio) por partes, en la ración y frente a\n"
     "las cantidades de Vesk.\n"
+    "Con --amino-acids imprime en CSV los aminoácidos esenciales absorbidos NASEM 2021 del\n"
+    "animal (histidina, isoleucina, leucina, lisina, metionina, fenilalanina, treonina,\n"
+    "triptófano y valina) por partes, y su total en % de la proteína metabolizable.\n"
     "Con --herd calcula cada animal de la tabla de lote TABLA (CSV, .xlsx u .ods; \"-\" lee\n"
     "un CSV de la entrada estándar) y escribe una fila de límites por animal, en CSV en la\n"
     "salida estándar o, con --xlsx, en la hoja \"Lote\" del libro LIBRO; con --nasem, con\n"
@@ -73,6 +80,7 @@ struct TOptions {
     bool HerdTemplate = false;
     bool Curve = false;
     bool Nasem = false;
+    bool AminoAcids = false;
     // The text of --help or --version, printed in place of any calculation.
     std::optional<std::string> Information;
 };
@@ -87,15 +95,15 @@ bool IsSeparator(std::string_view text) {
            c != 'E';
 }
 
-// Model files, a curve, the requirements, a herd and the template each take their own arguments;
-// the requirements go with a herd too; a workbook never goes to standard output.
+// Model files, a curve, the requirements, the amino acids, a herd and the template each take their
+// own arguments; the requirements go with a herd too; a workbook never goes to standard output.
 bool Consistent(const TOptions& options) {
-    if (options.Herd && !options.Curve && !options.HerdTemplate) {
+    if (options.Herd && !options.Curve && !options.HerdTemplate && !options.AminoAcids) {
         return options.Files.empty() && options.Xlsx != "-";
     }
-    if (options.Curve || options.Nasem) {
-        return !(options.Curve && options.Nasem) && !options.HerdTemplate && !options.Herd &&
-               !options.Xlsx && options.Files.size() <= 1;
+    if (options.Curve || options.Nasem || options.AminoAcids) {
+        return options.Curve + options.Nasem + options.AminoAcids == 1 && !options.HerdTemplate &&
+               !options.Herd && !options.Xlsx && options.Files.size() <= 1;
     }
     if (options.HerdTemplate) {
         return !options.Herd && !options.Xlsx && !options.Raw && options.Files.empty();
@@ -126,6 +134,8 @@ std::optional<TOptions> ParseArguments(int argc, char** argv) {
             options.Curve = true;
         } else if (argument == "--nasem") {
             options.Nasem = true;
+        } else if (argument == "--amino-acids") {
+            options.AminoAcids = true;
         } else if (argument == "--help" || argument == "--version") {
             // Answered as soon as it is met, whatever follows it.
             options.Information = argument == "--help"
@@ -256,8 +266,28 @@ int Curve(const TVeskDairy& named, const TOptions& options, char decimalSeparato
     return Write(text) ? 0 : 1;
 }
 
-// The NASEM 2021 requirements of the animal of --nasem, beside Vesk's amounts.
-int Requirements(const TVeskDairy& named, const TOptions& options, char decimalSeparator) {
+// The NASEM 2021 requirements of model's animal beside Vesk's amounts, as CSV.
+std::optional<std::string> RequirementsCsv(const TVeskDairy& model, char decimalSeparator) {
+    const std::optional<TNASEMTable> table = NASEMTable(model);
+    if (!table) {
+        return std::nullopt;
+    }
+    return NASEMCsv(*table, decimalSeparator);
+}
+
+// The NASEM 2021 amino acids of model's animal, as CSV.
+std::optional<std::string> AminoAcidsCsvOf(const TVeskDairy& model, char decimalSeparator) {
+    const std::optional<TAminoAcidsNASEM> amino = EstimateAminoAcidsNASEM(model);
+    if (!amino) {
+        return std::nullopt;
+    }
+    return AminoAcidsCsv(*amino, decimalSeparator);
+}
+
+// The table that csv makes of the animal of --nasem or --amino-acids: none for a state without
+// the NASEM 2021 equations or an animal outside them.
+int NASEMOutput(const TVeskDairy& named, const TOptions& options, char decimalSeparator,
+                std::optional<std::string> (*csv)(const TVeskDairy&, char)) {
     std::string text;
     try {
         const TVeskDairy model = Animal(
@@ -266,11 +296,11 @@ int Requirements(const TVeskDairy& named, const TOptions& options, char decimalS
             throw std::runtime_error("El estado productivo " + std::to_string(model.Tipo) +
                                      " no tiene requerimientos NASEM 2021");
         }
-        const std::optional<TNASEMTable> table = NASEMTable(model);
+        const std::optional<std::string> table = csv(model, decimalSeparator);
         if (!table) {
             throw std::runtime_error(std::string(NASEMOutsideDomain));
         }
-        text = NASEMCsv(*table, decimalSeparator);
+        text = *table;
     } catch (const std::exception& error) {
         std::cerr << ErrorReportText(error.what()) << '\n';
         return 1;
@@ -376,7 +406,10 @@ int main(int argc, char** argv) {
         return Curve(named, *options, decimalSeparator);
     }
     if (options->Nasem) {
-        return Requirements(named, *options, decimalSeparator);
+        return NASEMOutput(named, *options, decimalSeparator, RequirementsCsv);
+    }
+    if (options->AminoAcids) {
+        return NASEMOutput(named, *options, decimalSeparator, AminoAcidsCsvOf);
     }
     return options->Files.size() > 1 ? ManyReports(named, *options, decimalSeparator)
                                      : OneReport(named, *options, decimalSeparator);
