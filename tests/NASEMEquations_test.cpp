@@ -175,9 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TEquationCase{"UrinaryEndogenousBodyProtein",
                                   [] { return UrinaryEndogenousBodyProtein(700); }, 43.75},
                     TEquationCase{"UrinaryMethylHistidine",
-                                  [] { return UrinaryMethylHistidine(700); }, 0.39284},
-                    TEquationCase{"GestationAAOfGain", [] { return GestationAA(6.6); }, 20},
-                    TEquationCase{"GestationAAOfLoss", [] { return GestationAA(-1.32); }, -4}),
+                                  [] { return UrinaryMethylHistidine(700); }, 0.39284}),
     CaseName);
 
 // The published lactation case of phosphorus passes milk true protein as the fraction 3.3, that

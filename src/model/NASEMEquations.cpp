@@ -20,9 +20,8 @@ constexpr double ProteinPerNitrogen = 6.25;
 // energy (also the efficiency of milk).
 constexpr double FrameEfficiency = 0.40;
 constexpr double NELPerME = 0.66;
-// Metabolizable to net protein of lactation and of gestation.
+// Metabolizable to net protein of lactation.
 constexpr double LactationProteinEfficiency = 0.69;
-constexpr double GestationProteinEfficiency = 0.33;
 // Body weight of the cow of reference of the gestation terms of minerals (kg).
 constexpr double GestationReferenceWeight = 715;
 // Gestation terms of magnesium and potassium count after this day.
@@ -263,10 +262,6 @@ double UrinaryEndogenousBodyProtein(double weight) {
 
 double UrinaryMethylHistidine(double weight) {
     return (7.84 + 0.55 * weight) / 1000;
-}
-
-double GestationAA(double aminoAcid) {
-    return aminoAcid / GestationProteinEfficiency;
 }
 
 double CalciumMaintenance(double dryMatterIntake) {

@@ -10,6 +10,8 @@ namespace NASEM {
 inline constexpr int GestationLength = 280;
 // Milk lactose, which Vesk's inputs do not hold, at its usual content (%).
 inline constexpr double MilkLactosePercent = 4.85;
+// Metabolizable to net protein of the gravid uterus's gain; its absorbed amino acids take it too.
+inline constexpr double GestationProteinEfficiency = 0.33;
 
 // Gestation.
 
@@ -121,9 +123,6 @@ double MinimumMP(bool heifer, double requirement, double weight, double matureWe
 // beside it, which counts as histidine.
 double UrinaryEndogenousBodyProtein(double weight);
 double UrinaryMethylHistidine(double weight);
-// The absorbed amino acid that deposits an amount in the gravid uterus's gain; a loss is divided
-// by the same efficiency, unlike the metabolizable protein's.
-double GestationAA(double aminoAcid);
 
 // Absorbed minerals (g/day). G is the daily gain of frame and reserves; growth terms scale with
 // (mature weight ÷ weight)^0.22.

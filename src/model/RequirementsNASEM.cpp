@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -123,14 +124,14 @@ TNASEMRequirement ProteinOf(const TAnimal& a, const TGestation& gestation, doubl
     return protein;
 }
 
-TNASEMEstimate EstimateOf(const TAnimal& a) {
+// The requirements and the protein flows of the animal, written in place: copying results just
+// written, with loads wider than their stores, stalls and would add a tenth to the time.
+void EstimateOf(const TAnimal& a, TRequirementsNASEM& r, TNASEMProteinFlows& flows) {
     const TGestation gestation = GestationOf(a);
     const double emptyFrameGain = NASEM::EmptyGain(a.FrameGain, NASEM::GutFill(a.Heifer));
     const double gain = a.FrameGain + a.ReserveGain;
     const bool parous = !a.Heifer;
     const int t = a.DaysPregnant;
-    TNASEMEstimate estimate;
-    TRequirementsNASEM& r = estimate.Requirements;
 
     const std::array<double, NASEMPartCount> me = EnergyOf(a, gestation, emptyFrameGain);
     double metabolizableEnergy = 0;
@@ -138,7 +139,7 @@ TNASEMEstimate EstimateOf(const TAnimal& a) {
         r[nnEnergy].Parts[part] = NASEM::NetEnergyLactation(me[part]);
         metabolizableEnergy += me[part];
     }
-    r[nnProtein] = ProteinOf(a, gestation, emptyFrameGain, metabolizableEnergy, estimate.Protein);
+    r[nnProtein] = ProteinOf(a, gestation, emptyFrameGain, metabolizableEnergy, flows);
     r[nnCalcium].Parts = {
         NASEM::CalciumMaintenance(a.Intake), NASEM::CalciumLactation(a.Milk, a.TrueProtein),
         NASEM::CalciumGestation(t, a.Weight), NASEM::CalciumGrowth(a.Weight, a.MatureWeight, gain)};
@@ -155,7 +156,6 @@ TNASEMEstimate EstimateOf(const TAnimal& a) {
                             NASEM::PotassiumGestation(t, a.Weight), NASEM::PotassiumGrowth(gain)};
     for (TNASEMRequirement& requirement : r)
         SumParts(requirement);
-    return estimate;
 }
 
 bool Finite(const TRequirementsNASEM& requirements) {
@@ -163,27 +163,29 @@ bool Finite(const TRequirementsNASEM& requirements) {
                        [](const TNASEMRequirement& r) { return std::isfinite(r.Total); });
 }
 
-} // namespace
-
-void SumParts(TNASEMRequirement& requirement) {
-    requirement.Total = 0;
-    for (const double part : requirement.Parts)
-        requirement.Total += part;
+// Fills the requirements and flows of model's animal; false where it has none. The flows are
+// parts of the protein requirement's terms: finite where it is.
+bool Estimate(const TVeskDairy& model, TRequirementsNASEM& requirements,
+              TNASEMProteinFlows& flows) {
+    if (model.Tipo > tpVaquilla || !(model.Peso > 0) || !(model.PesoAdulto > 0))
+        return false;
+    EstimateOf(AnimalOf(model), requirements, flows);
+    return Finite(requirements);
 }
 
+} // namespace
+
 std::optional<TNASEMEstimate> EstimateNASEM(const TVeskDairy& model) {
-    if (model.Tipo > tpVaquilla || !(model.Peso > 0) || !(model.PesoAdulto > 0))
-        return std::nullopt;
-    TNASEMEstimate estimate = EstimateOf(AnimalOf(model));
-    // The flows are parts of the protein requirement's terms: finite where it is.
-    if (!Finite(estimate.Requirements))
-        return std::nullopt;
+    std::optional<TNASEMEstimate> estimate(std::in_place);
+    if (!Estimate(model, estimate->Requirements, estimate->Protein))
+        estimate.reset();
     return estimate;
 }
 
 std::optional<TRequirementsNASEM> EstimateRequirementsNASEM(const TVeskDairy& model) {
-    const std::optional<TNASEMEstimate> estimate = EstimateNASEM(model);
-    if (!estimate)
-        return std::nullopt;
-    return estimate->Requirements;
+    std::optional<TRequirementsNASEM> requirements(std::in_place);
+    TNASEMProteinFlows flows;
+    if (!Estimate(model, *requirements, flows))
+        requirements.reset();
+    return requirements;
 }

@@ -30,7 +30,11 @@ struct TNASEMRequirement {
 };
 
 // Sets Total to the sum of the parts, added in their order.
-void SumParts(TNASEMRequirement& requirement);
+inline void SumParts(TNASEMRequirement& requirement) {
+    requirement.Total = 0;
+    for (const double part : requirement.Parts)
+        requirement.Total += part;
+}
 
 using TRequirementsNASEM = std::array<TNASEMRequirement, NASEMNutrientCount>;
 
