@@ -16,7 +16,8 @@ constexpr TContents PerGram(TContents contents) {
 
 // g of each amino acid in 100 g of true protein, and the efficiency of each absorbed amino acid at
 // its target supply, in the order of TAminoAcid. The body's protein is that of the gravid uterus,
-// of growth and of the urinary loss.
+// of growth and of the urinary loss. Arginine has no column: the book sets it no target, as the
+// animal makes part of it.
 constexpr TContents Milk = PerGram({2.92, 6.18, 10.56, 8.82, 3.03, 5.26, 4.62, 1.65, 6.90});
 constexpr TContents Body = PerGram({3.04, 3.69, 8.27, 7.90, 2.37, 4.41, 4.84, 1.05, 5.15});
 constexpr TContents Scurf = PerGram({1.75, 2.96, 6.93, 5.64, 1.40, 3.61, 4.01, 0.73, 4.66});

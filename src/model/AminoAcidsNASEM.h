@@ -9,7 +9,6 @@
 class TVeskDairy;
 
 // The essential amino acids of the NASEM 2021 requirements, in the order tables list them.
-// Arginine is not among them: the book sets it no target, as the animal makes part of it.
 enum TAminoAcid : std::size_t {
     aaHistidine,
     aaIsoleucine,
