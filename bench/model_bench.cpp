@@ -1,9 +1,12 @@
+#include "model/AminoAcidsNASEM.h"
 #include "model/IntakeCurve.h"
 #include "model/NASEMTable.h"
 #include "model/RequirementsNASEM.h"
 #include "model/UVesk.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace {
 
@@ -65,6 +68,16 @@ void BM_EstimateRequirementsNASEM(benchmark::State& state) {
         benchmark::DoNotOptimize(EstimateRequirementsNASEM(model));
 }
 
+// The same requirements with the nine amino acids, from one calculation.
+void BM_RequirementsWithAminoAcidsNASEM(benchmark::State& state) {
+    const TVeskDairy model = Animal(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::optional<TNASEMEstimate> estimate = EstimateNASEM(model);
+        benchmark::DoNotOptimize(estimate);
+        benchmark::DoNotOptimize(AminoAcidsOf(*estimate));
+    }
+}
+
 // The table of the page "NASEM 2021": the requirements and Vesk's own calculation on a copy.
 void BM_NASEMTable(benchmark::State& state) {
     const TVeskDairy model = Animal(static_cast<int>(state.range(0)));
@@ -92,6 +105,11 @@ BENCHMARK(BM_EstimateIntakeNASEM)
     ->Repetitions(10)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_EstimateRequirementsNASEM)
+    ->ArgName("Tipo")
+    ->DenseRange(0, 2)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_RequirementsWithAminoAcidsNASEM)
     ->ArgName("Tipo")
     ->DenseRange(0, 2)
     ->Repetitions(10)

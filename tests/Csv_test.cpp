@@ -183,4 +183,11 @@ TEST(CsvWrite, QuotesOnlyWhatNeedsIt) {
     }
 }
 
+TEST(CsvWrite, LineJoinsItsCellsAndEndsInLf) {
+    std::string out = "x\n";
+    AppendCsvLine(out, std::vector<std::string>{"Lisina", "1;5", ""}, ';');
+    AppendCsvLine(out, std::vector<std::string>{"solo"}, ';');
+    EXPECT_EQ(out, "x\nLisina;\"1;5\";\nsolo\n");
+}
+
 } // namespace

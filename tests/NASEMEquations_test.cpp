@@ -168,6 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
         TEquationCase{"CowsHaveNoMinimum", [] { return MinimumMP(false, 140, 430, 750, 5); }, 140}),
     CaseName);
 
+// The urinary losses of a 700 kg cow: 0.0625 × 700 g of body protein and (7.84 + 385) ÷ 1000 g of
+// 3-methylhistidine.
+INSTANTIATE_TEST_SUITE_P(
+    AminoAcids, NASEMEquationTest,
+    testing::Values(TEquationCase{"UrinaryEndogenousBodyProtein",
+                                  [] { return UrinaryEndogenousBodyProtein(700); }, 43.75},
+                    TEquationCase{"UrinaryMethylHistidine",
+                                  [] { return UrinaryMethylHistidine(700); }, 0.39284}),
+    CaseName);
+
 // The published lactation case of phosphorus passes milk true protein as the fraction 3.3, that
 // is 330 %.
 INSTANTIATE_TEST_SUITE_P(

@@ -201,4 +201,55 @@ TEST(RequirementsNASEM, NoneOutsideTheEquations) {
     }
 }
 
+// The flows of true protein behind the metabolizable protein, by hand: scurf 0.86 × 0.20 ×
+// BW^0.60, metabolic faecal 0.73 × (12 + 0.12 NDF) × DMI, milk × TP × 10, the gravid uterus's gain
+// × 0.123 × 0.86 × 1000, urinary 0.010 × 6.25 × BW and (7.84 + 0.55 BW) ÷ 1000 of
+// 3-methylhistidine. The fresh cow's uterus shrinks by 0.2 × (0.2311 × 44.1 − 0.204) e^−3 + 0.204
+// kg a day; the dry cow gains 0.017685 × 1.816 × 47.25 e^−0.17685 kg on day 270, the heifer
+// 0.020625 × 1.816 × 40.6 e^−2.68125 kg on day 150.
+struct TFlowsCase {
+    const char* Name;
+    TVeskDairy Model;
+    TNASEMProteinFlows Expected;
+};
+
+void PrintTo(const TFlowsCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class NASEMProteinFlowsTest : public testing::TestWithParam<TFlowsCase> {};
+
+TEST_P(NASEMProteinFlowsTest, ComeFromTheSameCalculation) {
+    const std::optional<TNASEMEstimate> estimate = EstimateNASEM(GetParam().Model);
+    ASSERT_TRUE(estimate);
+    const TNASEMProteinFlows& flows = estimate->Protein;
+    const TNASEMProteinFlows& expected = GetParam().Expected;
+    EXPECT_NEAR(flows.Scurf, expected.Scurf, 1e-6);
+    EXPECT_NEAR(flows.MetabolicFecal, expected.MetabolicFecal, 1e-6);
+    EXPECT_NEAR(flows.Milk, expected.Milk, 1e-6);
+    EXPECT_NEAR(flows.Gestation, expected.Gestation, 1e-6);
+    EXPECT_NEAR(flows.UrinaryEndogenous, expected.UrinaryEndogenous, 1e-9);
+    EXPECT_NEAR(flows.MethylHistidine, expected.MethylHistidine, 1e-12);
+    // The requirements are those alone, to the bit, and growth is their protein's part.
+    const TRequirementsNASEM alone = Requirements(GetParam().Model);
+    for (std::size_t i = 0; i < NASEMNutrientCount; ++i) {
+        EXPECT_EQ(estimate->Requirements[i].Parts, alone[i].Parts) << "requirement " << i;
+        EXPECT_EQ(estimate->Requirements[i].Total, alone[i].Total) << "requirement " << i;
+    }
+    EXPECT_EQ(flows.GrowthMP, alone[nnProtein].Parts[npGrowth]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Animals, NASEMProteinFlowsTest,
+    testing::Values(TFlowsCase{"FreshCow",
+                               Lactating(700, 700, 22, 26.01f, 45, 4, 3, 15, 0, 0.08f, 0),
+                               {8.761678, 242.846472, 1350, -14.835621, 43.75, 0.39284}},
+                    TFlowsCase{"DryCowCloseToCalving",
+                               Dry(750, 750, 13, 40, 10),
+                               {9.131985, 159.432, 0, 134.499697, 46.875, 0.42034}},
+                    TFlowsCase{"PregnantHeifer",
+                               Heifer(450, 700, 9, 40, 150, 0.8f),
+                               {6.721341, 110.376, 0, 11.015071, 28.125, 0.25534}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 } // namespace

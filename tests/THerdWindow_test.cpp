@@ -586,6 +586,26 @@ TEST_F(THerdWindowTest, LactationShowsWhenAskedFor) {
     EXPECT_TRUE(Table()->isColumnHidden(TModel::ResultColumn(HerdFirstLactation)));
 }
 
+// "Ver" -> "Aminoácidos NASEM 2021" shows the three columns of vesk-calc --herd --amino-acids.
+TEST_F(THerdWindowTest, AminoAcidsShowWhenAskedFor) {
+    const std::string path = Store("lote.csv", FourAnimals);
+    Open(path);
+    EXPECT_TRUE(Table()->isColumnHidden(TModel::ResultColumn(HerdFirstAminoAcid)));
+    In<QAction>("acVerAminoacidos")->trigger();
+    const std::vector<QStringList> table = Lines(HerdCsv(path, ',', {"--amino-acids"}), ';');
+    const std::span<const std::size_t> order = HerdColumnOrder(hsAminoAcids);
+    for (std::size_t place = HerdFirstResult; place < order.size(); ++place) {
+        const int column = TModel::ResultColumn(order[place]);
+        EXPECT_FALSE(Table()->isColumnHidden(column)) << place;
+        EXPECT_EQ(Model()->headerData(column, Qt::Horizontal).toString(), table[0][int(place)]);
+        for (int row = 0; row < Model()->rowCount(); ++row)
+            EXPECT_EQ(Cell(row, column), table[row + 1][int(place)]) << row << " " << place;
+    }
+    In<QAction>("acExcel")->trigger();
+    ASSERT_EQ(FOpened.size(), 1u);
+    ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(path, ',', {"--amino-acids"}), ';');
+}
+
 // A table written with the point for decimals, opened with the regional comma, asks once: read
 // as it is, its decimals fail; read with the point, they are numbers, and saving keeps the point.
 TEST_F(THerdWindowTest, PointDecimalsAreReadSoWhenTheUserSaysYes) {

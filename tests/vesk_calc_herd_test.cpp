@@ -622,6 +622,53 @@ TEST_F(VeskCalcHerd, LactationStandsAfterNASEMBeforeTheWarnings) {
     ExpectHerdSheet(ReadXlsx(book), run.Out, ';');
 }
 
+// The amino acids' three columns come last of the sets, each the total of its amino acid that
+// vesk-calc --amino-acids gives the same animal, empty where the animal has none.
+TEST_F(VeskCalcHerd, AminoAcidsComeLastOfTheSets) {
+    const std::string table = "Nombre;Tipo;Consumo;Peso;Leche;DIM;PesoAdulto\n"
+                              "Alta;0;22;650;40;45;700\n"
+                              "Seca;1;12;700;;;700\n"
+                              "Vaquilla;2;8;350;;;600\n";
+    ModelFile("Alta.VM2", "Tipo=0\r\nConsumo=22\r\nPeso=650\r\nLeche=40\r\nDIM=45\r\n"
+                          "PesoAdulto=700\r\n");
+    ModelFile("Seca.VM2", "Tipo=1\r\nConsumo=12\r\nPeso=700\r\nPesoAdulto=700\r\n");
+    ModelFile("Vaquilla.VM2", "Tipo=2\r\nConsumo=8\r\nPeso=350\r\nPesoAdulto=600\r\n");
+    const TRun run =
+        Herd(table, {"--decimal-separator", ".", "--nasem", "--lactation", "--amino-acids"});
+    EXPECT_EQ(run.ExitCode, 0);
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 4u);
+    const std::vector<std::string> titles = Cells(lines[0], ';');
+    ASSERT_EQ(titles.size(), 33u);
+    EXPECT_EQ(std::vector<std::string>(titles.begin() + 28, titles.end()),
+              (std::vector<std::string>{"Lisina NASEM 2021 (g/día)", "Metionina NASEM 2021 (g/día)",
+                                        "Histidina NASEM 2021 (g/día)", "Aviso", "Error"}));
+    for (std::size_t i = 1; i < 4; ++i) {
+        const std::vector<std::string> cells = Cells(lines[i], ';');
+        const TRun amino = Run({"--amino-acids", "--decimal-separator", ".",
+                                FFolder.Path() + "/" + cells[0] + ".VM2"});
+        ASSERT_EQ(amino.ExitCode, 0) << amino.Err;
+        std::map<std::string, std::string> totals;
+        for (const std::string& line : Lines(amino.Out)) {
+            const std::vector<std::string> row = Cells(line, ',');
+            ASSERT_EQ(row.size(), 7u) << line;
+            totals[row[0]] = row[5];
+        }
+        EXPECT_EQ(
+            std::vector<std::string>(cells.begin() + 28, cells.begin() + 31),
+            (std::vector<std::string>{totals["Lisina"], totals["Metionina"], totals["Histidina"]}))
+            << cells[0];
+    }
+    // A state without formulas, read raw, has none.
+    const TRun raw = Herd("Nombre;Tipo;Consumo\nSin estado;7;8\n",
+                          {"--decimal-separator", ".", "--amino-acids", "--raw"});
+    const std::vector<std::string> none = Cells(Lines(raw.Out).at(1), ';');
+    EXPECT_EQ(std::vector<std::string>(none.begin() + 19, none.begin() + 22),
+              std::vector<std::string>(3));
+    const TRun alone = Herd(table, {"--decimal-separator", ".", "--amino-acids"});
+    EXPECT_EQ(Cells(Lines(alone.Out)[0], ';').at(19), "Lisina NASEM 2021 (g/día)");
+}
+
 // A value that the window's inputs clamp is told in "Aviso" after the other warnings, with the
 // value read and the one used, for the inputs the row's state reads; raw rows are calculated as
 // they are and say nothing of it.

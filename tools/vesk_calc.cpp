@@ -1,6 +1,8 @@
 // vesk-calc: the report of each animal on standard output, as the window calculates it, the data
-// of an animal's curves, its NASEM 2021 requirements, or the limits table of a herd.
+// of an animal's curves, its NASEM 2021 requirements or amino acids, or the limits table of a
+// herd.
 
+#include "exchange/AminoAcidsCsv.h"
 #include "exchange/CurveCsv.h"
 #include "exchange/ModelFile.h"
 #include "exchange/NASEMCsv.h"
@@ -10,6 +12,7 @@
 #include "exchange/herd/HerdRowReader.h"
 #include "exchange/herd/HerdTable.h"
 #include "exchange/herd/HerdWorkbook.h"
+#include "model/AminoAcidsNASEM.h"
 #include "model/AnimalInputs.h"
 #include "model/InputRules.h"
 #include "model/IntakeCurve.h"
@@ -41,8 +44,9 @@ constexpr std::string_view Usage =
     "Uso: vesk-calc [--raw] [--decimal-separator C] [ARCHIVO...]\n"
     "     vesk-calc --curve [--raw] [--decimal-separator C] [ARCHIVO]\n"
     "     vesk-calc --nasem [--raw] [--decimal-separator C] [ARCHIVO]\n"
-    "     vesk-calc --herd TABLA [--xlsx LIBRO] [--nasem] [--lactation] [--raw]\n"
-    "               [--decimal-separator C]\n"
+    "     vesk-calc --amino-acids [--raw] [--decimal-separator C] [ARCHIVO]\n"
+    "     vesk-calc --herd TABLA [--xlsx LIBRO] [--nasem] [--lactation] [--amino-acids]\n"
+    "               [--raw] [--decimal-separator C]\n"
     "     vesk-calc --herd-template [--decimal-separator C]\n"
     "     vesk-calc --help | --version\n"
     "Calcula el animal por omisión, o el de cada archivo de modelo ARCHIVO, e imprime los\n"
@@ -58,12 +62,16 @@ constexpr std::string_view Usage =
     "Con --nasem imprime en CSV los requerimientos NASEM 2021 del animal (energía, proteína\n"
     "metabolizable, calcio, fósforo, magnesio y potasio) por partes, en la ración y frente a\n"
     "las cantidades de Vesk.\n"
+    "Con --amino-acids imprime en CSV los aminoácidos esenciales absorbidos NASEM 2021 del\n"
+    "animal (histidina, isoleucina, leucina, lisina, metionina, fenilalanina, treonina,\n"
+    "triptófano y valina) por partes, y su total en % de la proteína metabolizable.\n"
     "Con --herd calcula cada animal de la tabla de lote TABLA (CSV, .xlsx u .ods; \"-\" lee\n"
     "un CSV de la entrada estándar) y escribe una fila de límites por animal, en CSV en la\n"
     "salida estándar o, con --xlsx, en la hoja \"Lote\" del libro LIBRO; con --nasem, con\n"
-    "las concentraciones de los requerimientos NASEM 2021 delante de \"Aviso\", y con\n"
+    "las concentraciones de los requerimientos NASEM 2021 delante de \"Aviso\"; con\n"
     "--lactation, después de ellas, la leche a 305 días, el pico de leche y su día de cada\n"
-    "vaca en producción según la curva de Wood. \"Aviso\" dice además cada valor que las\n"
+    "vaca en producción según la curva de Wood, y con --amino-acids, al final, la lisina, la\n"
+    "metionina y la histidina NASEM 2021 (g/día). \"Aviso\" dice además cada valor que las\n"
     "entradas de la ventana limitan (\"Peso: 1200 → 1000\").\n"
     "  --raw                    calcula los valores tal como están, sin pasarlos por las\n"
     "                           entradas de la ventana (límites y decimales)\n"
@@ -84,6 +92,7 @@ struct TOptions {
     bool Curve = false;
     bool Nasem = false;
     bool Lactation = false;
+    bool AminoAcids = false;
     // The text of --help or --version, printed in place of any calculation.
     std::optional<std::string> Information;
 };
@@ -98,9 +107,9 @@ bool IsSeparator(std::string_view text) {
            c != 'E';
 }
 
-// Model files, a curve, the requirements, a herd and the template each take their own arguments;
-// the requirements go with a herd too, the lactation only with a herd; a workbook never goes to
-// standard output.
+// Model files, a curve, the requirements, the amino acids, a herd and the template each take their
+// own arguments; the requirements and the amino acids go with a herd too, adding their columns,
+// the lactation only with a herd; a workbook never goes to standard output.
 bool Consistent(const TOptions& options) {
     if (options.Lactation && !options.Herd) {
         return false;
@@ -108,9 +117,9 @@ bool Consistent(const TOptions& options) {
     if (options.Herd && !options.Curve && !options.HerdTemplate) {
         return options.Files.empty() && options.Xlsx != "-";
     }
-    if (options.Curve || options.Nasem) {
-        return !(options.Curve && options.Nasem) && !options.HerdTemplate && !options.Herd &&
-               !options.Xlsx && options.Files.size() <= 1;
+    if (options.Curve || options.Nasem || options.AminoAcids) {
+        return options.Curve + options.Nasem + options.AminoAcids == 1 && !options.HerdTemplate &&
+               !options.Herd && !options.Xlsx && options.Files.size() <= 1;
     }
     if (options.HerdTemplate) {
         return !options.Herd && !options.Xlsx && !options.Raw && options.Files.empty();
@@ -143,6 +152,8 @@ std::optional<TOptions> ParseArguments(int argc, char** argv) {
             options.Nasem = true;
         } else if (argument == "--lactation") {
             options.Lactation = true;
+        } else if (argument == "--amino-acids") {
+            options.AminoAcids = true;
         } else if (argument == "--help" || argument == "--version") {
             // Answered as soon as it is met, whatever follows it.
             options.Information = argument == "--help"
@@ -273,8 +284,28 @@ int Curve(const TVeskDairy& named, const TOptions& options, char decimalSeparato
     return Write(text) ? 0 : 1;
 }
 
-// The NASEM 2021 requirements of the animal of --nasem, beside Vesk's amounts.
-int Requirements(const TVeskDairy& named, const TOptions& options, char decimalSeparator) {
+// The NASEM 2021 requirements of model's animal beside Vesk's amounts, as CSV.
+std::optional<std::string> RequirementsCsv(const TVeskDairy& model, char decimalSeparator) {
+    const std::optional<TNASEMTable> table = NASEMTable(model);
+    if (!table) {
+        return std::nullopt;
+    }
+    return NASEMCsv(*table, decimalSeparator);
+}
+
+// The NASEM 2021 amino acids of model's animal, as CSV.
+std::optional<std::string> AminoAcidsCsvOf(const TVeskDairy& model, char decimalSeparator) {
+    const std::optional<TAminoAcidsNASEM> amino = EstimateAminoAcidsNASEM(model);
+    if (!amino) {
+        return std::nullopt;
+    }
+    return AminoAcidsCsv(*amino, decimalSeparator);
+}
+
+// The table that csv makes of the animal of --nasem or --amino-acids: none for a state without
+// the NASEM 2021 equations or an animal outside them.
+int NASEMOutput(const TVeskDairy& named, const TOptions& options, char decimalSeparator,
+                std::optional<std::string> (*csv)(const TVeskDairy&, char)) {
     std::string text;
     try {
         const TVeskDairy model = Animal(
@@ -283,11 +314,11 @@ int Requirements(const TVeskDairy& named, const TOptions& options, char decimalS
             throw std::runtime_error("El estado productivo " + std::to_string(model.Tipo) +
                                      " no tiene requerimientos NASEM 2021");
         }
-        const std::optional<TNASEMTable> table = NASEMTable(model);
+        const std::optional<std::string> table = csv(model, decimalSeparator);
         if (!table) {
             throw std::runtime_error(std::string(NASEMOutsideDomain));
         }
-        text = NASEMCsv(*table, decimalSeparator);
+        text = *table;
     } catch (const std::exception& error) {
         std::cerr << ErrorReportText(error.what()) << '\n';
         return 1;
@@ -297,7 +328,8 @@ int Requirements(const TVeskDairy& named, const TOptions& options, char decimalS
 
 // The sets of columns of a herd's limits table that the options ask for.
 THerdColumnSets Sets(const TOptions& options) {
-    return (options.Nasem ? hsNASEM : 0) | (options.Lactation ? hsLactation : 0);
+    return (options.Nasem ? hsNASEM : 0) | (options.Lactation ? hsLactation : 0) |
+           (options.AminoAcids ? hsAminoAcids : 0);
 }
 
 // The limits table into the workbook of --xlsx, whole or not at all.
@@ -398,7 +430,10 @@ int main(int argc, char** argv) {
         return Curve(named, *options, decimalSeparator);
     }
     if (options->Nasem) {
-        return Requirements(named, *options, decimalSeparator);
+        return NASEMOutput(named, *options, decimalSeparator, RequirementsCsv);
+    }
+    if (options->AminoAcids) {
+        return NASEMOutput(named, *options, decimalSeparator, AminoAcidsCsvOf);
     }
     return options->Files.size() > 1 ? ManyReports(named, *options, decimalSeparator)
                                      : OneReport(named, *options, decimalSeparator);

@@ -14,13 +14,14 @@ constexpr double InvolutionRate = 0.2;
 constexpr int InvolutionDays = 100;
 // Net protein in body crude protein.
 constexpr double NetOfCrudeProtein = 0.86;
+// Crude protein per nitrogen.
+constexpr double ProteinPerNitrogen = 6.25;
 // Metabolizable energy retained by the frame, and net energy of lactation per metabolizable
 // energy (also the efficiency of milk).
 constexpr double FrameEfficiency = 0.40;
 constexpr double NELPerME = 0.66;
-// Metabolizable to net protein of lactation and of gestation.
+// Metabolizable to net protein of lactation.
 constexpr double LactationProteinEfficiency = 0.69;
-constexpr double GestationProteinEfficiency = 0.33;
 // Body weight of the cow of reference of the gestation terms of minerals (kg).
 constexpr double GestationReferenceWeight = 715;
 // Gestation terms of magnesium and potassium count after this day.
@@ -217,7 +218,7 @@ double UrinaryEndogenousN(double weight) {
 }
 
 double UrinaryEndogenousMP(double nitrogen) {
-    return 6.25 * nitrogen;
+    return ProteinPerNitrogen * nitrogen;
 }
 
 double MilkNetProtein(double milk, double trueProteinPercent) {
@@ -253,6 +254,14 @@ double MinimumMP(bool heifer, double requirement, double weight, double matureWe
     if (!heifer)
         return requirement;
     return std::max(requirement, (53 - 25 * weight / matureWeight) * metabolizableEnergy);
+}
+
+double UrinaryEndogenousBodyProtein(double weight) {
+    return 0.010 * ProteinPerNitrogen * weight;
+}
+
+double UrinaryMethylHistidine(double weight) {
+    return (7.84 + 0.55 * weight) / 1000;
 }
 
 double CalciumMaintenance(double dryMatterIntake) {

@@ -10,6 +10,8 @@ namespace NASEM {
 inline constexpr int GestationLength = 280;
 // Milk lactose, which Vesk's inputs do not hold, at its usual content (%).
 inline constexpr double MilkLactosePercent = 4.85;
+// Metabolizable to net protein of the gravid uterus's gain; its absorbed amino acids take it too.
+inline constexpr double GestationProteinEfficiency = 0.33;
 
 // Gestation.
 
@@ -114,6 +116,13 @@ double GrowthMP(double netProtein, double efficiency, double uncovered);
 // requirement has no floor.
 double MinimumMP(bool heifer, double requirement, double weight, double matureWeight,
                  double metabolizableEnergy);
+
+// Absorbed essential amino acids (g/day).
+
+// The body protein whose amino acids the urine loses each day, and the 3-methylhistidine lost
+// beside it, which counts as histidine.
+double UrinaryEndogenousBodyProtein(double weight);
+double UrinaryMethylHistidine(double weight);
 
 // Absorbed minerals (g/day). G is the daily gain of frame and reserves; growth terms scale with
 // (mature weight ÷ weight)^0.22.

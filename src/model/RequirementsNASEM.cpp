@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -48,12 +49,6 @@ TAnimal AnimalOf(const TVeskDairy& model) {
     return animal;
 }
 
-void Sum(TNASEMRequirement& requirement) {
-    requirement.Total = 0;
-    for (const double part : requirement.Parts)
-        requirement.Total += part;
-}
-
 // The gravid uterus's weight and its daily gain.
 struct TGestation {
     double GravidUterus;
@@ -90,8 +85,9 @@ std::array<double, NASEMPartCount> EnergyOf(const TAnimal& a, const TGestation& 
     return me;
 }
 
+// The metabolizable protein, and the flows of true protein it meets in flows.
 TNASEMRequirement ProteinOf(const TAnimal& a, const TGestation& gestation, double emptyFrameGain,
-                            double metabolizableEnergy) {
+                            double metabolizableEnergy, TNASEMProteinFlows& flows) {
     const double km = NASEM::MaintenanceProteinEfficiency(a.Heifer);
     const double fecal = NASEM::FecalEndogenousCP(a.Ndf, a.Intake);
     const double scurf = NASEM::ScurfCP(a.Weight);
@@ -103,32 +99,38 @@ TNASEMRequirement ProteinOf(const TAnimal& a, const TGestation& gestation, doubl
         (NASEM::NetProtein(NASEM::FrameProteinPerGain(a.Weight, a.MatureWeight)) * emptyFrameGain +
          NASEM::ReserveNetProtein(a.ReserveGain)) *
         1000;
+    flows.MetabolicFecal = NASEM::FecalEndogenousNP(fecal);
+    flows.Scurf = NASEM::NetProtein(scurf);
+    flows.Milk = NASEM::MilkNetProtein(a.Milk, a.TrueProtein);
+    flows.Gestation = NASEM::NetProtein(NASEM::GestationCP(gestation.Gain));
+    flows.UrinaryEndogenous = NASEM::UrinaryEndogenousBodyProtein(a.Weight);
+    flows.MethylHistidine = NASEM::UrinaryMethylHistidine(a.Weight);
     TNASEMRequirement protein;
-    protein.Parts[npMaintenance] =
-        NASEM::EndogenousMP(fecal, NASEM::FecalEndogenousNP(fecal), a.Heifer, km) +
-        NASEM::EndogenousMP(scurf, NASEM::NetProtein(scurf), a.Heifer, km) +
-        NASEM::UrinaryEndogenousMP(NASEM::UrinaryEndogenousN(a.Weight));
-    protein.Parts[npLactation] = NASEM::LactationMP(NASEM::MilkNetProtein(a.Milk, a.TrueProtein));
-    protein.Parts[npGestation] =
-        NASEM::GestationMP(NASEM::NetProtein(NASEM::GestationCP(gestation.Gain)));
+    protein.Parts[npMaintenance] = NASEM::EndogenousMP(fecal, flows.MetabolicFecal, a.Heifer, km) +
+                                   NASEM::EndogenousMP(scurf, flows.Scurf, a.Heifer, km) +
+                                   NASEM::UrinaryEndogenousMP(NASEM::UrinaryEndogenousN(a.Weight));
+    protein.Parts[npLactation] = NASEM::LactationMP(flows.Milk);
+    protein.Parts[npGestation] = NASEM::GestationMP(flows.Gestation);
     protein.Parts[npGrowth] = NASEM::GrowthMP(growthNP, kg, 0);
-    Sum(protein);
+    SumParts(protein);
     // With no ration to take its energy from, the minimum takes the metabolizable energy of the
     // animal's own requirement.
     const double minimum =
         NASEM::MinimumMP(a.Heifer, protein.Total, a.Weight, a.MatureWeight, metabolizableEnergy);
     protein.Parts[npGrowth] = NASEM::GrowthMP(growthNP, kg, minimum - protein.Total);
-    Sum(protein);
+    SumParts(protein);
+    flows.GrowthMP = protein.Parts[npGrowth];
     return protein;
 }
 
-TRequirementsNASEM RequirementsOf(const TAnimal& a) {
+// The requirements and the protein flows of the animal, written in place: copying results just
+// written, with loads wider than their stores, stalls and would add a tenth to the time.
+void EstimateOf(const TAnimal& a, TRequirementsNASEM& r, TNASEMProteinFlows& flows) {
     const TGestation gestation = GestationOf(a);
     const double emptyFrameGain = NASEM::EmptyGain(a.FrameGain, NASEM::GutFill(a.Heifer));
     const double gain = a.FrameGain + a.ReserveGain;
     const bool parous = !a.Heifer;
     const int t = a.DaysPregnant;
-    TRequirementsNASEM r;
 
     const std::array<double, NASEMPartCount> me = EnergyOf(a, gestation, emptyFrameGain);
     double metabolizableEnergy = 0;
@@ -136,7 +138,7 @@ TRequirementsNASEM RequirementsOf(const TAnimal& a) {
         r[nnEnergy].Parts[part] = NASEM::NetEnergyLactation(me[part]);
         metabolizableEnergy += me[part];
     }
-    r[nnProtein] = ProteinOf(a, gestation, emptyFrameGain, metabolizableEnergy);
+    r[nnProtein] = ProteinOf(a, gestation, emptyFrameGain, metabolizableEnergy, flows);
     r[nnCalcium].Parts = {
         NASEM::CalciumMaintenance(a.Intake), NASEM::CalciumLactation(a.Milk, a.TrueProtein),
         NASEM::CalciumGestation(t, a.Weight), NASEM::CalciumGrowth(a.Weight, a.MatureWeight, gain)};
@@ -152,8 +154,7 @@ TRequirementsNASEM RequirementsOf(const TAnimal& a) {
                             NASEM::PotassiumLactation(a.Milk),
                             NASEM::PotassiumGestation(t, a.Weight), NASEM::PotassiumGrowth(gain)};
     for (TNASEMRequirement& requirement : r)
-        Sum(requirement);
-    return r;
+        SumParts(requirement);
 }
 
 bool Finite(const TRequirementsNASEM& requirements) {
@@ -161,7 +162,28 @@ bool Finite(const TRequirementsNASEM& requirements) {
                        [](const TNASEMRequirement& r) { return std::isfinite(r.Total); });
 }
 
+// Fills the requirements and flows of model's animal; false where it has none. The flows are
+// parts of the protein requirement's terms: finite where it is.
+// The requirements of model's animal eating dryMatterIntake, and the protein flows behind them;
+// false where they have no value.
+bool Estimate(const TVeskDairy& model, double dryMatterIntake, TRequirementsNASEM& requirements,
+              TNASEMProteinFlows& flows) {
+    if (model.Tipo > tpVaquilla || !(model.Peso > 0) || !(model.PesoAdulto > 0))
+        return false;
+    TAnimal animal = AnimalOf(model);
+    animal.Intake = dryMatterIntake;
+    EstimateOf(animal, requirements, flows);
+    return Finite(requirements);
+}
+
 } // namespace
+
+std::optional<TNASEMEstimate> EstimateNASEM(const TVeskDairy& model) {
+    std::optional<TNASEMEstimate> estimate(std::in_place);
+    if (!Estimate(model, model.Consumo, estimate->Requirements, estimate->Protein))
+        estimate.reset();
+    return estimate;
+}
 
 std::optional<TRequirementsNASEM> EstimateRequirementsNASEM(const TVeskDairy& model) {
     return EstimateRequirementsNASEM(model, model.Consumo);
@@ -169,13 +191,10 @@ std::optional<TRequirementsNASEM> EstimateRequirementsNASEM(const TVeskDairy& mo
 
 std::optional<TRequirementsNASEM> EstimateRequirementsNASEM(const TVeskDairy& model,
                                                             double dryMatterIntake) {
-    if (model.Tipo > tpVaquilla || !(model.Peso > 0) || !(model.PesoAdulto > 0))
-        return std::nullopt;
-    TAnimal animal = AnimalOf(model);
-    animal.Intake = dryMatterIntake;
-    const TRequirementsNASEM requirements = RequirementsOf(animal);
-    if (!Finite(requirements))
-        return std::nullopt;
+    std::optional<TRequirementsNASEM> requirements(std::in_place);
+    TNASEMProteinFlows flows;
+    if (!Estimate(model, dryMatterIntake, *requirements, flows))
+        requirements.reset();
     return requirements;
 }
 

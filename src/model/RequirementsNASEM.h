@@ -29,7 +29,35 @@ struct TNASEMRequirement {
     double Total = 0;
 };
 
+// Sets Total to the sum of the parts, added in their order.
+inline void SumParts(TNASEMRequirement& requirement) {
+    requirement.Total = 0;
+    for (const double part : requirement.Parts)
+        requirement.Total += part;
+}
+
 using TRequirementsNASEM = std::array<TNASEMRequirement, NASEMNutrientCount>;
+
+// The flows of true protein (g/day) that the metabolizable protein meets, as the essential amino
+// acids are reckoned from them.
+struct TNASEMProteinFlows {
+    double Scurf = 0;
+    double MetabolicFecal = 0;
+    double Milk = 0;
+    // Deposited in the gravid uterus's gain; negative while the uterus shrinks after calving.
+    double Gestation = 0;
+    // Body protein lost in the urine, and the 3-methylhistidine (g) lost beside it.
+    double UrinaryEndogenous = 0;
+    double MethylHistidine = 0;
+    // The growth part of the metabolizable protein itself, a heifer's minimum included.
+    double GrowthMP = 0;
+};
+
+// The requirements and the protein flows of one animal, from one calculation.
+struct TNASEMEstimate {
+    TRequirementsNASEM Requirements;
+    TNASEMProteinFlows Protein;
+};
 
 // The NASEM 2021 requirements of the animal of model's inputs: weight Peso, mature weight
 // PesoAdulto, the offered intake Consumo as dry-matter intake, FDNRacion as the ration's NDF;
@@ -49,3 +77,6 @@ std::optional<TRequirementsNASEM> EstimateRequirementsNASEM(const TVeskDairy& mo
 // An amount of a requirement in each kg of an intake of dry matter: Mcal/kg of energy, % of the
 // others (g/kg ÷ 10).
 double ConcentrationInDryMatter(TNASEMNutrient nutrient, double amount, double intake);
+
+// The same requirements with the protein flows behind them; none where they have none.
+std::optional<TNASEMEstimate> EstimateNASEM(const TVeskDairy& model);

@@ -1,7 +1,10 @@
 #include "exchange/herd/HerdLimits.h"
 
+#include "model/AminoAcidTable.h"
+#include "model/AminoAcidsNASEM.h"
 #include "model/AnimalInputs.h"
 #include "model/InputRules.h"
+#include "model/IntakeCurve.h"
 #include "model/MilkCurve.h"
 #include "model/NASEMTable.h"
 #include "model/OfferedBand.h"
@@ -11,6 +14,7 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -37,29 +41,45 @@ THerdCell IntakeCell(double intake) {
     return NumberCell(intake, 2);
 }
 
-// The decimals of the concentrations, and of the 305-day milk, the peak milk and its day.
-constexpr int ConcentrationDecimals = 4;
-constexpr std::array<int, 3> LactationDecimals{1, 2, 0};
+// The decimals of the sets' numbers: the concentrations; the 305-day milk, the peak milk and its
+// day; the amino acids.
+constexpr std::array<int, HerdSetNumbers> SetDecimals{4, 4, 4, 4, 4, 4, 1, 2, 0, 1, 1, 1};
 
+constexpr std::array<std::string_view, NASEMNutrientCount> NASEMTitles{
+    EnergyDensityTitle,          ProteinDensityTitle,          "Calcio NASEM 2021 (% MS)",
+    "Fósforo NASEM 2021 (% MS)", "Magnesio NASEM 2021 (% MS)", "Potasio NASEM 2021 (% MS)"};
 constexpr std::array<std::string_view, 3> LactationTitles{"Leche a 305 días (kg)",
                                                           "Pico de leche (kg/día)", "Día del pico"};
+// The amino acids that nutritionists balance first.
+constexpr std::array<TAminoAcid, 3> HerdAminoAcids{aaLysine, aaMethionine, aaHistidine};
 
-// The base titles of the NASEM requirements' columns, with their units after them.
-constexpr std::array<std::string_view, NASEMNutrientCount> NASEMTitles{
-    "ENL NASEM 2021 (Mcal/kg MS)", "PM NASEM 2021 (% MS)",       "Calcio NASEM 2021 (% MS)",
-    "Fósforo NASEM 2021 (% MS)",   "Magnesio NASEM 2021 (% MS)", "Potasio NASEM 2021 (% MS)"};
-
-// The concentration of each NASEM requirement in the offered dry matter.
-std::array<std::optional<double>, NASEMNutrientCount>
-NASEMConcentrations(const TVeskDairy& calculated) {
-    std::array<std::optional<double>, NASEMNutrientCount> concentrations{};
-    if (const std::optional<TRequirementsNASEM> requirements =
-            EstimateRequirementsNASEM(calculated)) {
-        const TNASEMTable table = NASEMTableOf(*requirements, calculated, VeskAmounts(calculated));
-        for (std::size_t i = 0; i < NASEMNutrientCount; ++i)
-            concentrations[i] = table[i].Concentration;
-    }
-    return concentrations;
+// The numbers of the sets asked for: each a value of the row's calculated animal, or NaN.
+void CalculateSets(const TVeskDairy& calculated, THerdColumnSets sets, THerdResults& results) {
+    double* const numbers = results.SetNumbers.data();
+    if (sets & (hsNASEM | hsAminoAcids))
+        if (const std::optional<TNASEMEstimate> estimate = EstimateNASEM(calculated)) {
+            if (sets & hsNASEM) {
+                const TNASEMTable table =
+                    NASEMTableOf(estimate->Requirements, calculated, VeskAmounts(calculated));
+                for (std::size_t i = 0; i < NASEMNutrientCount; ++i)
+                    if (table[i].Concentration)
+                        numbers[HerdFirstNASEM - HerdColumns + i] = *table[i].Concentration;
+            }
+            if (sets & hsAminoAcids) {
+                const TAminoAcidsNASEM amino = AminoAcidsOf(*estimate);
+                for (std::size_t i = 0; i < HerdAminoAcids.size(); ++i)
+                    numbers[HerdFirstAminoAcid - HerdColumns + i] =
+                        amino.AminoAcids[HerdAminoAcids[i]].Total;
+            }
+        }
+    if (sets & hsLactation && calculated.Tipo == tpProduccion)
+        if (const std::optional<TMilkCurve> curve = MilkCurve(calculated)) {
+            const TLactationYield yield = LactationYield(*curve);
+            double* const lactation = numbers + (HerdFirstLactation - HerdColumns);
+            lactation[0] = yield.Yield;
+            lactation[1] = yield.PeakMilk;
+            lactation[2] = yield.PeakDay;
+        }
 }
 
 // A maximum of a restriction that has none stays empty.
@@ -173,11 +193,7 @@ void CalculateHerdAnimal(THerdRow& row, TVeskDairy& model, const THerdOptions& o
         results.Limits[2 * i] = record.Min.Count;
         results.Limits[2 * i + 1] = record.Max.Count;
     }
-    if (options.Sets & hsNASEM)
-        results.NASEM = NASEMConcentrations(model);
-    if (options.Sets & hsLactation && model.Tipo == tpProduccion)
-        if (const std::optional<TMilkCurve> curve = MilkCurve(model))
-            results.Lactation = LactationYield(*curve);
+    CalculateSets(model, options.Sets, results);
     if (options.Raw)
         return;
     const int state = std::min<int>(model.Tipo, tpVaquilla);
@@ -205,6 +221,9 @@ std::array<std::string, HerdCellCount> HerdTitles(const TVeskDairy& named) {
         titles[HerdFirstNASEM + i] = NASEMTitles[i];
     for (std::size_t i = 0; i < LactationTitles.size(); ++i)
         titles[HerdFirstLactation + i] = LactationTitles[i];
+    for (std::size_t i = 0; i < HerdAminoAcids.size(); ++i)
+        titles[HerdFirstAminoAcid + i] =
+            std::string(AminoAcidTitle(HerdAminoAcids[i])) + " NASEM 2021 (g/día)";
     return titles;
 }
 
@@ -213,10 +232,8 @@ THerdColumnFormat HerdColumnFormat(std::size_t cell) {
         return {TKind::Number, 2};
     if (cell >= FirstLimit && cell < FirstLimit + LimitColumns)
         return {TKind::Limit, 4};
-    if (cell >= HerdFirstLactation)
-        return {TKind::Number, LactationDecimals[cell - HerdFirstLactation]};
-    if (cell >= HerdFirstNASEM)
-        return {TKind::Number, ConcentrationDecimals};
+    if (cell >= HerdColumns)
+        return {TKind::Number, SetDecimals[cell - HerdColumns]};
     return {TKind::Text, 0};
 }
 
@@ -240,14 +257,8 @@ std::array<THerdCell, HerdCellCount> HerdCells(const THerdRow& row, std::string&
     for (std::size_t limit = 0; limit < LimitColumns; ++limit)
         cells[FirstLimit + limit] = LimitCell(results, limit);
     cells[HerdAvisoColumn] = TextCell(AvisoText(row, aviso));
-    for (std::size_t i = 0; i < NASEMNutrientCount; ++i)
-        if (results.NASEM[i])
-            cells[HerdFirstNASEM + i] = NumberCell(*results.NASEM[i], ConcentrationDecimals);
-    if (const std::optional<TLactationYield>& lactation = results.Lactation) {
-        const double values[] = {lactation->Yield, lactation->PeakMilk,
-                                 static_cast<double>(lactation->PeakDay)};
-        for (std::size_t i = 0; i < LactationDecimals.size(); ++i)
-            cells[HerdFirstLactation + i] = NumberCell(values[i], LactationDecimals[i]);
-    }
+    for (std::size_t i = 0; i < HerdSetNumbers; ++i)
+        if (!std::isnan(results.SetNumbers[i]))
+            cells[HerdColumns + i] = NumberCell(results.SetNumbers[i], SetDecimals[i]);
     return cells;
 }

@@ -21,11 +21,12 @@ inline constexpr std::size_t HerdFirstResult = 3;
 inline constexpr std::size_t HerdAvisoColumn = HerdColumns - 2;
 
 // The sets of columns that a limits table adds before "Aviso" when asked for, in this order: the
-// concentrations of the six NASEM 2021 requirements in the ration, and the lactating cow's milk
-// over her lactation (the 305-day milk, the peak milk and its day).
-enum THerdColumnSet : unsigned { hsNASEM = 1u << 0, hsLactation = 1u << 1 };
+// concentrations of the six NASEM 2021 requirements in the ration, the lactating cow's milk over
+// her lactation (the 305-day milk, the peak milk and its day), and the totals of lysine,
+// methionine and histidine of the NASEM 2021 amino acids.
+enum THerdColumnSet : unsigned { hsNASEM = 1u << 0, hsLactation = 1u << 1, hsAminoAcids = 1u << 2 };
 using THerdColumnSets = unsigned;
-inline constexpr THerdColumnSets HerdEverySet = hsNASEM | hsLactation;
+inline constexpr THerdColumnSets HerdEverySet = hsNASEM | hsLactation | hsAminoAcids;
 
 // A row's cells: those of the twenty-one columns, then each set's in the order of the sets.
 struct THerdSetCells {
@@ -33,13 +34,16 @@ struct THerdSetCells {
     std::size_t First;
     std::size_t Count;
 };
-inline constexpr std::array<THerdSetCells, 2> HerdSets{{
+inline constexpr std::array<THerdSetCells, 3> HerdSets{{
     {hsNASEM, HerdColumns, NASEMNutrientCount},
     {hsLactation, HerdColumns + NASEMNutrientCount, 3},
+    {hsAminoAcids, HerdColumns + NASEMNutrientCount + 3, 3},
 }};
 inline constexpr std::size_t HerdFirstNASEM = HerdSets[0].First;
 inline constexpr std::size_t HerdFirstLactation = HerdSets[1].First;
+inline constexpr std::size_t HerdFirstAminoAcid = HerdSets[2].First;
 inline constexpr std::size_t HerdCellCount = HerdSets.back().First + HerdSets.back().Count;
+static_assert(HerdCellCount == HerdColumns + HerdSetNumbers);
 
 // The cells in the order of the columns of a table with the sets: the first nineteen, each set's
 // asked for, then "Aviso" and "Error".

@@ -2,7 +2,6 @@
 
 #include "exchange/herd/HerdRowTexts.h"
 #include "model/AnimalInputs.h"
-#include "model/MilkCurve.h"
 #include "model/RequirementsNASEM.h"
 #include "model/UVesk.h"
 
@@ -10,9 +9,15 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// The numbers that the sets of columns of a limits table add when asked for: the concentrations of
+// the six NASEM 2021 requirements in the ration, a lactating cow's 305-day milk, peak milk and
+// peak day, and the totals of three NASEM 2021 amino acids.
+inline constexpr std::size_t HerdSetNumbers = NASEMNutrientCount + 3 + 3;
 
 // What the last calculation of a herd row gave: the cells of its limits table after the name,
 // as plain values.
@@ -33,11 +38,14 @@ struct THerdResults {
     // Each restriction's minimum and maximum, in the order of RestrictionOrder, as counts of
     // ten-thousandths.
     std::array<std::int64_t, 2 * RestrictionOrder.size()> Limits{};
-    // The concentrations of the NASEM 2021 requirements in the ration, when asked for: none where
-    // the animal lies outside their equations.
-    std::array<std::optional<double>, NASEMNutrientCount> NASEM{};
-    // A lactating cow's milk over her lactation, when asked for; none in the other states.
-    std::optional<TLactationYield> Lactation;
+    // The numbers of the sets of columns asked for, in the order of their cells (HerdSets); NaN,
+    // taking less room than an optional, where a number has no value (the animal outside the
+    // NASEM equations, a state without a lactation) and in a set not asked for.
+    std::array<double, HerdSetNumbers> SetNumbers = [] {
+        std::array<double, HerdSetNumbers> none{};
+        none.fill(std::numeric_limits<double>::quiet_NaN());
+        return none;
+    }();
 };
 
 // One animal or scenario of a herd, as read from a table or typed in the herd window, and once

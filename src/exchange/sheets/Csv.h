@@ -90,3 +90,15 @@ private:
 // Appends text as one CSV cell: quoted, with its quotes doubled, when it holds the separator, a
 // quote or a line break.
 void AppendCsvCell(std::string& out, std::string_view text, char separator);
+
+// Appends the cells as one CSV line ending in LF.
+template <class TCells> void AppendCsvLine(std::string& out, const TCells& cells, char separator) {
+    bool first = true;
+    for (const auto& cell : cells) {
+        if (!first)
+            out += separator;
+        first = false;
+        AppendCsvCell(out, cell, separator);
+    }
+    out += '\n';
+}

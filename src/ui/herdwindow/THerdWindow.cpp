@@ -165,6 +165,14 @@ void THerdWindow::CreateActions() {
              icon(iiChart),
              {},
              {}},
+            {&acVerAminoacidos,
+             "acVerAminoacidos",
+             QStringLiteral("&Aminoácidos NASEM 2021"),
+             QStringLiteral("Aminoácidos NASEM 2021|Muestra la lisina, la metionina y la "
+                            "histidina NASEM 2021 de cada animal"),
+             icon(iiNASEM),
+             {},
+             {}},
             {&acExcel,
              "acExcel",
              QStringLiteral("Enviar a Excel®"),
@@ -179,13 +187,13 @@ void THerdWindow::CreateActions() {
         });
     for (QAction* action : {acNuevo, acAbrir, acGuardar, acGuardarComo, acAnadirActual, acDuplicar,
                             acEliminar, acLlevarModelo, acComparar, acVerDiferencias, acVerNASEM,
-                            acVerLactacion, acExcel, acCerrar})
+                            acVerLactacion, acVerAminoacidos, acExcel, acCerrar})
         action->setIconText(action->iconText().remove(QStringLiteral("...")));
     acEliminar->setShortcutContext(Qt::WidgetShortcut);
     acLlevarModelo->setShortcutContext(Qt::WidgetShortcut);
     acVerDiferencias->setCheckable(true);
     connect(acVerDiferencias, &QAction::toggled, FModel, &THerdTableModel::SetShowDifferences);
-    for (QAction* set : {acVerNASEM, acVerLactacion}) {
+    for (QAction* set : {acVerNASEM, acVerLactacion, acVerAminoacidos}) {
         set->setCheckable(true);
         connect(set, &QAction::toggled, this, &THerdWindow::ShowSets);
     }
@@ -220,12 +228,13 @@ void THerdWindow::CreateMenus() {
     QMenu* comparar = bar->addMenu(QStringLiteral("&Comparar"));
     comparar->addActions({acComparar, acVerDiferencias});
     QMenu* ver = bar->addMenu(QStringLiteral("&Ver"));
-    ver->addActions({acVerNASEM, acVerLactacion});
+    ver->addActions({acVerNASEM, acVerLactacion, acVerAminoacidos});
 }
 
 THerdColumnSets THerdWindow::ShownSets() const {
     return (acVerNASEM->isChecked() ? hsNASEM : 0) |
-           (acVerLactacion->isChecked() ? hsLactation : 0);
+           (acVerLactacion->isChecked() ? hsLactation : 0) |
+           (acVerAminoacidos->isChecked() ? hsAminoAcids : 0);
 }
 
 // Every set of columns is calculated with every row; its columns are shown when asked for.

@@ -115,6 +115,7 @@ private:
     QAction* acVerDiferencias = nullptr;
     QAction* acVerNASEM = nullptr;
     QAction* acVerLactacion = nullptr;
+    QAction* acVerAminoacidos = nullptr;
     QAction* acExcel = nullptr;
     QAction* acCerrar = nullptr;
 };
