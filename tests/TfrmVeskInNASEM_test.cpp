@@ -1,8 +1,10 @@
 #include "ui/mainwindow/TfrmVeskIn.h"
 
+#include "exchange/AminoAcidsCsv.h"
 #include "exchange/NASEMCsv.h"
 #include "mapped_library.h"
 #include "modal_answer.h"
+#include "model/AminoAcidTable.h"
 #include "model/NASEMTable.h"
 #include "temp_folder.h"
 #include "window_test.h"
@@ -226,9 +228,16 @@ TEST_F(TfrmVeskInNASEMTest, CopyTablePutsTabSeparatedTextOnTheClipboard) {
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(Find<QPushButton>("CopyTable"), Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied.toStdString(), NASEMTabText(*NASEMTable(Dairy()), '.'));
+    const TAminoAcidsNASEM amino = *EstimateAminoAcidsNASEM(Dairy());
+    // Both tables, a blank line between them, the ratio under the amino acids.
+    EXPECT_EQ(copied.toStdString(), NASEMTabText(*NASEMTable(Dairy()), '.') + "\n" +
+                                        AminoAcidsTabText(amino, '.') + "Lisina : Metionina\t" +
+                                        LysineMethionineText(amino, '.') + "\n");
     const QStringList lines = copied.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 7);
+    ASSERT_EQ(lines.size(), 7 + 10 + 1);
+    EXPECT_EQ(lines[7], "Aminoácido\tMantenimiento\tLactación\tGestación\tCrecimiento\tTotal\t"
+                        "% de la PM");
+    EXPECT_TRUE(lines[11].startsWith(QStringLiteral("Lisina\t")));
     EXPECT_EQ(lines[0], "Requerimiento\tUnidad\tMantenimiento\tLactación\tGestación\tCrecimiento\t"
                         "Total\tAbsorción\tEn la ración\tConcentración\tVesk\tVesk / NASEM");
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Energía neta de lactación\tMcal/día\t")));
@@ -282,11 +291,52 @@ TEST_F(TfrmVeskInNASEMTest, SavedImagesAreTheChart) {
     EXPECT_TRUE(errors.Boxes().empty());
 }
 
+// The amino acids' tab: one row per amino acid as vesk-calc --amino-acids writes it, a credit with
+// its minus sign and tooltip, the ratio of lysine to methionine beside the copy, live as keys
+// change the animal; outside the equations the rows keep only their names.
+TEST_F(TfrmVeskInNASEMTest, AminoAcidsFollowEveryKey) {
+    ShowPage();
+    auto* views = Find<QTabWidget>("NASEMViews");
+    QTest::mouseClick(views->tabBar(), Qt::LeftButton, {},
+                      views->tabBar()->tabRect(views->count() - 1).center());
+    EXPECT_EQ(views->tabText(views->currentIndex()), QStringLiteral("Aminoácidos"));
+    QAbstractItemModel& table = *Find<QTableView>("AminoAcidTable")->model();
+    const auto expectTheModel = [&] {
+        const TAminoAcidsNASEM amino = *EstimateAminoAcidsNASEM(Dairy());
+        for (std::size_t row = 0; row < AminoAcidCount; ++row) {
+            const std::array<std::string, AminoAcidColumnCount> cells =
+                AminoAcidRowTexts(amino, TAminoAcid(row), '.');
+            for (std::size_t column = 0; column < AminoAcidColumnCount; ++column) {
+                QString text = QString::fromStdString(cells[column]);
+                text.replace(u'-', QChar(0x2212));
+                EXPECT_EQ(table.index(int(row), int(column)).data().toString(), text)
+                    << row << " " << column;
+            }
+        }
+        EXPECT_EQ(Find<QLabel>("LysineMethionine")->text(),
+                  QStringLiteral("Lisina : Metionina&nbsp;&nbsp;<b>%1</b>")
+                      .arg(QString::fromStdString(LysineMethionineText(amino, '.'))));
+    };
+    expectTheModel();
+    EXPECT_TRUE(Find<QLabel>("LysineMethionine")->isVisible());
+    EXPECT_FALSE(Find<QPushButton>("NASEMSaveImage")->isVisible());
+    const QModelIndex gestation = table.index(aaLysine, acGestation);
+    EXPECT_TRUE(gestation.data().toString().startsWith(QChar(0x2212)));
+    EXPECT_EQ(gestation.data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Parte negativa: un crédito que se resta del total"));
+    TypeOnPage("ilFDNRacion", "40");
+    expectTheModel();
+    TypeOnPage("ilPesoAdulto", "0");
+    EXPECT_EQ(table.index(aaLysine, acTotal).data().toString(), QString());
+    EXPECT_EQ(table.index(aaLysine, acAminoAcid).data().toString(), QStringLiteral("Lisina"));
+    EXPECT_EQ(Find<QLabel>("LysineMethionine")->text(), QString());
+}
+
 // The densities along the lactation are a tab of their own beside the chart of Vesk against NASEM,
 // titled by the cow's state, drawn when shown and saved as the other; a heifer has none.
 TEST_F(TfrmVeskInNASEMTest, DensitiesTabFollowsTheState) {
     ShowPage();
-    auto* charts = Find<QTabWidget>("NASEMCharts");
+    auto* charts = Find<QTabWidget>("NASEMViews");
     QWidget* densities = Find<QWidget>("LactationChart");
     const int tab = charts->indexOf(densities);
     EXPECT_TRUE(charts->isTabVisible(tab));

@@ -1,6 +1,8 @@
 #include "ui/mainwindow/TNASEMPage.h"
 
+#include "exchange/AminoAcidsCsv.h"
 #include "exchange/NASEMCsv.h"
+#include "model/AminoAcidsNASEM.h"
 #include "model/IntakeCurve.h"
 #include "model/NASEMTable.h"
 #include "model/UVesk.h"
@@ -12,6 +14,7 @@
 #include "ui/document/TAnimalDocument.h"
 #include "ui/mainwindow/ChartImageDialog.h"
 #include "ui/mainwindow/ChartModule.h"
+#include "ui/mainwindow/TAminoAcidTableModel.h"
 #include "ui/mainwindow/TInputWidgets.h"
 #include "ui/mainwindow/TNASEMTableModel.h"
 #include "ui/widgets/ErrorReport.h"
@@ -62,6 +65,33 @@ QPushButton* Button(const char* name, const QString& caption, const QString& hin
     return button;
 }
 
+// A table of numbers to read, not to edit, every row in view without scrolling, rows padding
+// pixels taller than the text.
+QTableView* CompactTable(const char* name, QAbstractItemModel& model, QWidget* parent,
+                         int padding) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(QLatin1String(name));
+    table->setModel(&model);
+    table->setFont(SansFont(8, false));
+    table->horizontalHeader()->setFont(SansFont(8, false));
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setWordWrap(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setHighlightSections(false);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + padding);
+    table->setFixedHeight(header->sizeHint().height() +
+                          model.rowCount() * table->verticalHeader()->defaultSectionSize() +
+                          2 * table->frameWidth());
+    return table;
+}
+
 } // namespace
 
 // The page is built when it is shown, before the window reads the inputs for it.
@@ -83,13 +113,17 @@ void TNASEMPage::CreateContents() {
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(8);
     columns->addWidget(CreateInputs());
+    // The ratio of lysine to methionine stands under the amino acids' table, beside the buttons,
+    // while its tab is shown.
+    FRatio = new QLabel(top);
+    FRatio->setObjectName(QStringLiteral("LysineMethionine"));
+    FRatio->setFont(SansFont(8, false));
+    FRatio->setTextFormat(Qt::RichText);
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
-    if (QWidget* charts = CreateCharts())
-        right->addWidget(charts, 1);
-    else
-        right->addStretch(1);
+    right->addWidget(CreateViews(), 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(FRatio);
     buttons->addStretch(1);
     FCopyTable = Button("CopyTable", QStringLiteral("Copiar tabla"),
                         QStringLiteral("Copia la tabla al portapapeles, para pegarla en una hoja "
@@ -157,57 +191,59 @@ QWidget* TNASEMPage::CreateInputs() {
     return column;
 }
 
-QWidget* TNASEMPage::CreateCharts() {
-    if (!HasChartModule())
-        return nullptr;
-    FSaveImage = Button("NASEMSaveImage", QStringLiteral("Guardar imagen..."),
-                        QStringLiteral("Guarda el gráfico como imagen PNG o SVG"), this);
-    ConnectReported(FSaveImage, &QPushButton::clicked, this, &TNASEMPage::SaveImageClick);
-    QString reason;
-    if (TChartFactory* factory = LoadChartModule(reason)) {
-        FCharts = new QTabWidget(this);
-        FCharts->setObjectName(QStringLiteral("NASEMCharts"));
-        FCharts->setDocumentMode(true);
-        FChart = factory->CreateNASEMChart(FCharts);
-        FLactationChart = factory->CreateLactationChart(FCharts);
-        // Short names on the tabs, which the chart titles say whole.
-        FCharts->addTab(FChart, QStringLiteral("Vesk / NASEM"));
-        FCharts->addTab(FLactationChart, QString());
-        ConnectReported(FCharts, &QTabWidget::currentChanged, this, &TNASEMPage::UpdateLactation);
-        return FCharts;
+// The charts, each made by the chart module, and the amino acids, on tabs with short names that
+// the charts' titles say whole. Without the module only the amino acids' tab is there; a module
+// that cannot be loaded says why on the charts' tab.
+QWidget* TNASEMPage::CreateViews() {
+    FViews = new QTabWidget(this);
+    FViews->setObjectName(QStringLiteral("NASEMViews"));
+    FViews->setDocumentMode(true);
+    if (HasChartModule()) {
+        FSaveImage = Button("NASEMSaveImage", QStringLiteral("Guardar imagen..."),
+                            QStringLiteral("Guarda el gráfico como imagen PNG o SVG"), this);
+        ConnectReported(FSaveImage, &QPushButton::clicked, this, &TNASEMPage::SaveImageClick);
+        QString reason;
+        if (TChartFactory* factory = LoadChartModule(reason)) {
+            FChart = factory->CreateNASEMChart(FViews);
+            FLactationChart = factory->CreateLactationChart(FViews);
+            FViews->addTab(FChart, QStringLiteral("Vesk / NASEM"));
+            FViews->addTab(FLactationChart, QString());
+        } else {
+            auto* failure =
+                new QLabel(QStringLiteral("No se puede cargar el gráfico: ") + reason, FViews);
+            failure->setObjectName(QStringLiteral("NASEMChartFailure"));
+            failure->setAlignment(Qt::AlignCenter);
+            failure->setWordWrap(true);
+            FViews->addTab(failure, QStringLiteral("Vesk / NASEM"));
+        }
     }
-    FSaveImage->setEnabled(false);
-    auto* failure = new QLabel(QStringLiteral("No se puede cargar el gráfico: ") + reason, this);
-    failure->setObjectName(QStringLiteral("NASEMChartFailure"));
-    failure->setAlignment(Qt::AlignCenter);
-    failure->setWordWrap(true);
-    return failure;
+    FViews->addTab(CreateAminoAcids(), QStringLiteral("Aminoácidos"));
+    ConnectReported(FViews, &QTabWidget::currentChanged, this, &TNASEMPage::ViewChange);
+    ViewChange();
+    return FViews;
+}
+
+// Every row in view without scrolling, as the requirements' table.
+QWidget* TNASEMPage::CreateAminoAcids() {
+    FAminoAcidsTab = new QWidget(FViews);
+    QWidget* tab = FAminoAcidsTab;
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 2, 0, 0);
+    layout->setSpacing(2);
+    FAminoAcids = new TAminoAcidTableModel(this);
+    auto* table = CompactTable("AminoAcidTable", *FAminoAcids, tab, 2);
+    table->setAccessibleName(QStringLiteral("Aminoácidos esenciales absorbidos"));
+    table->horizontalHeader()->setSectionResizeMode(acAminoAcid, QHeaderView::Stretch);
+    layout->addWidget(table);
+    layout->addStretch(1);
+    return tab;
 }
 
 // Every row in view without scrolling; the unit's column takes the room that the others leave.
 QWidget* TNASEMPage::CreateTable() {
     FModel = new TNASEMTableModel(this);
-    FTable = new QTableView(this);
-    FTable->setObjectName(QStringLiteral("NASEMTable"));
-    FTable->setModel(FModel);
-    FTable->setFont(SansFont(8, false));
-    FTable->horizontalHeader()->setFont(SansFont(8, false));
-    FTable->verticalHeader()->hide();
-    FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FTable->setSelectionMode(QAbstractItemView::NoSelection);
-    FTable->setFocusPolicy(Qt::NoFocus);
-    FTable->setWordWrap(false);
-    FTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QHeaderView* header = FTable->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(ncUnit, QHeaderView::Stretch);
-    header->setHighlightSections(false);
-    FTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    FTable->verticalHeader()->setDefaultSectionSize(FTable->fontMetrics().height() + 6);
-    FTable->setFixedHeight(header->sizeHint().height() +
-                           FModel->rowCount() * FTable->verticalHeader()->defaultSectionSize() +
-                           2 * FTable->frameWidth());
+    FTable = CompactTable("NASEMTable", *FModel, this, 6);
+    FTable->horizontalHeader()->setSectionResizeMode(ncUnit, QHeaderView::Stretch);
     return FTable;
 }
 
@@ -223,9 +259,22 @@ void TNASEMPage::UpdateTable() {
     const TVeskDairy& dairy = FDocument.Dairy();
     for (const auto& [input, edit] : FInputWidgets)
         edit->setEnabled(HasState(AnimalInputs[input].UsedBy, dairy.Tipo));
-    const std::optional<TNASEMTable> table = NASEMTable(dairy);
+    // One estimate of the requirements serves the table and the amino acids.
+    const std::optional<TNASEMEstimate> estimate = EstimateNASEM(dairy);
+    std::optional<TNASEMTable> table;
+    std::optional<TAminoAcidsNASEM> amino;
+    if (estimate) {
+        table = NASEMTableOf(estimate->Requirements, dairy, CalculateVeskAmounts(dairy));
+        amino = AminoAcidsOf(*estimate);
+    }
     const char separator = Regional().DecimalSeparator;
     FModel->Show(table, separator);
+    FAminoAcids->Show(amino, separator);
+    FRatio->setText(amino
+                        ? QStringLiteral("%1&nbsp;&nbsp;<b>%2</b>")
+                              .arg(QString::fromUtf8(LysineMethionineTitle),
+                                   QString::fromStdString(LysineMethionineText(*amino, separator)))
+                        : QString());
     FNoTable->setText(dairy.Tipo > tpVaquilla ? QStringLiteral("Elija un estado productivo")
                                               : QString::fromUtf8(NASEMOutsideDomain));
     FNoTable->setVisible(!table);
@@ -241,21 +290,41 @@ void TNASEMPage::UpdateLactation() {
         return;
     const TVeskDairy& dairy = FDocument.Dairy();
     const TCurveAxis* axis = CurveAxis(dairy.Tipo);
-    const int tab = FCharts->indexOf(FLactationChart);
-    FCharts->setTabVisible(tab, axis && axis->Densities);
+    const int tab = FViews->indexOf(FLactationChart);
+    FViews->setTabVisible(tab, axis && axis->Densities);
     if (axis)
-        FCharts->setTabText(tab, axis->Milk ? QStringLiteral("Lactación")
-                                            : QStringLiteral("Hasta el parto"));
-    if (FCharts->currentWidget() == FLactationChart)
+        FViews->setTabText(tab, axis->Milk ? QStringLiteral("Lactación")
+                                           : QStringLiteral("Hasta el parto"));
+    if (FViews->currentWidget() == FLactationChart)
         FLactationChart->ShowCurve(IntakeCurve(dairy), Regional().DecimalSeparator);
 }
 
-void TNASEMPage::SaveImageClick() {
-    SaveChartImage(*static_cast<TChart*>(FCharts->currentWidget()), window());
+// "Guardar imagen..." saves the chart of the tab shown; the amino acids' tab has none, and shows
+// the ratio in its place.
+void TNASEMPage::ViewChange() {
+    QWidget* const shown = FViews->currentWidget();
+    FRatio->setVisible(shown == FAminoAcidsTab);
+    if (FSaveImage) {
+        FSaveImage->setVisible(shown != FAminoAcidsTab);
+        FSaveImage->setEnabled(dynamic_cast<TChart*>(shown) != nullptr);
+    }
+    UpdateLactation();
 }
 
+void TNASEMPage::SaveImageClick() {
+    if (auto* chart = dynamic_cast<TChart*>(FViews->currentWidget()))
+        SaveChartImage(*chart, window());
+}
+
+// Both tables, the requirements first, each with its titles, and the ratio under the amino acids.
 void TNASEMPage::CopyTableClick() {
-    if (const std::optional<TNASEMTable>& table = FModel->Table())
-        QGuiApplication::clipboard()->setText(
-            QString::fromStdString(NASEMTabText(*table, Regional().DecimalSeparator)));
+    const std::optional<TNASEMTable>& table = FModel->Table();
+    const std::optional<TAminoAcidsNASEM>& amino = FAminoAcids->AminoAcids();
+    if (!table || !amino)
+        return;
+    const char separator = Regional().DecimalSeparator;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(
+        NASEMTabText(*table, separator) + "\n" + AminoAcidsTabText(*amino, separator) +
+        std::string(LysineMethionineTitle) + "\t" + LysineMethionineText(*amino, separator) +
+        "\n"));
 }

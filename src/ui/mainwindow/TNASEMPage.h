@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class QTabWidget;
+class TAminoAcidTableModel;
 class TAnimalDocument;
 class TChart;
 class TInputWidgets;
@@ -44,10 +45,12 @@ private:
     // Puts input's caption, widget and, unless noUnit, its unit into a row of grid from column.
     TNumericEdit* AddInput(QGridLayout* grid, int row, int column, TInput input, int width,
                            bool noUnit = false);
-    QWidget* CreateCharts();
+    QWidget* CreateViews();
+    QWidget* CreateAminoAcids();
     // Titles the densities' tab for the animal's state, hidden for a heifer, and draws the chart
     // while its tab is shown.
     void UpdateLactation();
+    void ViewChange();
     QWidget* CreateTable();
     void PageShow();
     void SaveImageClick();
@@ -63,8 +66,12 @@ private:
     QLabel* FNoTable = nullptr;
     QPushButton* FCopyTable = nullptr;
     QPushButton* FSaveImage = nullptr;
+    // The tabs of the charts and the amino acids; null until the page is built.
+    QTabWidget* FViews = nullptr;
+    TAminoAcidTableModel* FAminoAcids = nullptr;
+    QWidget* FAminoAcidsTab = nullptr;
+    QLabel* FRatio = nullptr;
     // Null in a build without the chart module and while the module cannot be loaded.
-    QTabWidget* FCharts = nullptr;
     TNASEMChart* FChart = nullptr;
     TLactationChart* FLactationChart = nullptr;
 };

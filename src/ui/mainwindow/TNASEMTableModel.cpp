@@ -1,5 +1,7 @@
 #include "ui/mainwindow/TNASEMTableModel.h"
 
+#include "ui/mainwindow/SignedText.h"
+
 #include <QColor>
 
 namespace {
@@ -36,14 +38,6 @@ double PartOf(const TNASEMRow& row, std::size_t column) {
     return row.Requirement.Parts[column - ncMaintenance];
 }
 
-// A negative number shows a true minus sign, wider than the hyphen it replaces.
-QString Shown(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    if (shown.startsWith(u'-'))
-        shown[0] = QChar(0x2212);
-    return shown;
-}
-
 } // namespace
 
 TNASEMTableModel::TNASEMTableModel(QObject* parent) : QAbstractTableModel(parent) {
@@ -61,7 +55,7 @@ void TNASEMTableModel::Show(const std::optional<TNASEMTable>& table, char decima
             const std::array<std::string, NASEMColumnCount> cells =
                 NASEMRowTexts((*table)[i], decimalSeparator);
             for (std::size_t column = 0; column < NASEMColumnCount; ++column)
-                texts[column] = Shown(cells[column]);
+                texts[column] = SignedText(cells[column]);
             if (!texts[ncRatio].isEmpty())
                 texts[ncRatio] += QStringLiteral(" %");
         } else {
@@ -109,7 +103,7 @@ QVariant TNASEMTableModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::ToolTipRole:
         if (FTable && IsPart(column) && PartOf((*FTable)[row], column) < 0)
-            return QStringLiteral("Parte negativa: un crédito que se resta del total");
+            return NegativePartTip();
         return {};
     default:
         return {};
