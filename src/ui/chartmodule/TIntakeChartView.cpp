@@ -5,17 +5,15 @@
 #include "platform/number_text.h"
 #include "ui/chartmodule/ChartAxes.h"
 #include "ui/chartmodule/ChartImage.h"
+#include "ui/chartmodule/CurveTips.h"
 
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
-#include <QEvent>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLineSeries>
-#include <QMouseEvent>
 #include <QScatterSeries>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -35,7 +33,6 @@ const QString EstimateName = QStringLiteral("Estimado (Vesk)");
 const QString NASEMName = QStringLiteral("NASEM 2021");
 const QString BandName = QStringLiteral("Rango del ofrecido");
 const QString OfferedName = QStringLiteral("Ofrecido");
-const QString OwnName = QStringLiteral("Este animal");
 
 // At most this many steps between the labels of an axis.
 constexpr double MostSteps = 8;
@@ -60,16 +57,6 @@ QPen LinePen(const QColor& color, qreal width, Qt::PenStyle style = Qt::SolidLin
     QPen pen(color, width, style);
     pen.setCapStyle(Qt::FlatCap);
     return pen;
-}
-
-QScatterSeries* OwnMarker(const QColor& color) {
-    auto* own = new QScatterSeries;
-    own->setName(OwnName);
-    own->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    own->setMarkerSize(9);
-    own->setColor(color);
-    own->setBorderColor(Qt::white);
-    return own;
 }
 
 } // namespace
@@ -268,29 +255,18 @@ QString TIntakeChartView::SaveImage(const QString& fileName, TImageFormat format
 }
 
 bool TIntakeChartView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FView->viewport() && event->type() == QEvent::MouseMove) {
-        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QString values = ValuesAt(position);
-        if (values.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(FView->viewport()->mapToGlobal(position), values, FView->viewport());
-    }
+    ShowValuesOnMove(*FView, watched, event,
+                     [this](const QPoint& position) { return ValuesAt(position); });
     return TIntakeChart::eventFilter(watched, event);
 }
 
 QString TIntakeChartView::ValuesAt(const QPoint& position) const {
-    if (!FCurve || FCurve->Points.empty())
+    const TCurvePoint* const found =
+        FCurve ? CurvePointAt(*FView, *FOwn, *FCurve, position) : nullptr;
+    if (!found)
         return {};
-    const QPointF inChart = FChart->mapFromScene(FView->mapToScene(position));
-    if (!FChart->plotArea().contains(inChart))
-        return {};
-    const double x = FChart->mapToValue(inChart, FOwn).x();
+    const TCurvePoint& point = *found;
     const TCurveAxis& axis = FCurve->Axis;
-    const double index = std::round((x - axis.From) / axis.Step);
-    const auto last = static_cast<double>(FCurve->Points.size() - 1);
-    const TCurvePoint& point =
-        FCurve->Points[static_cast<std::size_t>(std::clamp(index, 0.0, last))];
     const auto value = [this](std::optional<double> amount, std::string_view none) {
         return amount ? QString::fromStdString(FormatFixed(*amount, 2, FDecimalSeparator))
                       : Text(none);

@@ -4,16 +4,14 @@
 #include "platform/number_text.h"
 #include "ui/chartmodule/ChartAxes.h"
 #include "ui/chartmodule/ChartImage.h"
+#include "ui/chartmodule/CurveTips.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QEvent>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QScatterSeries>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -29,7 +27,6 @@ const QColor ProteinColor(0x5e, 0x35, 0xb1);
 // the legend's place, which the page's small chart needs for its lines.
 const QString EnergyName = QStringLiteral("ENL NASEM 2021");
 const QString ProteinName = QStringLiteral("PM NASEM 2021");
-const QString OwnName = QStringLiteral("Este animal");
 
 // At most this many steps between the labels of a density's axis.
 constexpr double MostSteps = 6;
@@ -40,16 +37,6 @@ std::optional<double> EnergyOf(const TCurvePoint& point) {
 
 std::optional<double> ProteinOf(const TCurvePoint& point) {
     return point.Protein;
-}
-
-QScatterSeries* OwnMarker(const QColor& color) {
-    auto* own = new QScatterSeries;
-    own->setName(OwnName);
-    own->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    own->setMarkerSize(9);
-    own->setColor(color);
-    own->setBorderColor(Qt::white);
-    return own;
 }
 
 // Fits axis to the values of runs.
@@ -145,29 +132,18 @@ QString TLactationChartView::SaveImage(const QString& fileName, TImageFormat for
 }
 
 bool TLactationChartView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FView->viewport() && event->type() == QEvent::MouseMove) {
-        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QString values = ValuesAt(position);
-        if (values.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(FView->viewport()->mapToGlobal(position), values, FView->viewport());
-    }
+    ShowValuesOnMove(*FView, watched, event,
+                     [this](const QPoint& position) { return ValuesAt(position); });
     return TLactationChart::eventFilter(watched, event);
 }
 
 QString TLactationChartView::ValuesAt(const QPoint& position) const {
-    if (!FCurve || FCurve->Points.empty())
+    const TCurvePoint* const found =
+        FCurve ? CurvePointAt(*FView, *FOwnEnergy, *FCurve, position) : nullptr;
+    if (!found)
         return {};
-    const QPointF inChart = FChart->mapFromScene(FView->mapToScene(position));
-    if (!FChart->plotArea().contains(inChart))
-        return {};
-    const double x = FChart->mapToValue(inChart, FOwnEnergy).x();
+    const TCurvePoint& point = *found;
     const TCurveAxis& axis = FCurve->Axis;
-    const double index = std::round((x - axis.From) / axis.Step);
-    const auto last = static_cast<double>(FCurve->Points.size() - 1);
-    const TCurvePoint& point =
-        FCurve->Points[static_cast<std::size_t>(std::clamp(index, 0.0, last))];
     const auto value = [this](std::optional<double> density, int decimals) {
         return density ? QString::fromStdString(FormatFixed(*density, decimals, FDecimalSeparator))
                        : Text(NASEMOutsideDomain);
