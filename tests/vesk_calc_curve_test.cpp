@@ -1,30 +1,19 @@
-#include "exchange/ModelFile.h"
 #include "model/AnimalInputs.h"
-#include "model/InputRules.h"
 #include "model/IntakeCurve.h"
 #include "model/UVesk.h"
 #include "platform/number_text.h"
 
-#include "vesk_calc_run.h"
+#include "vesk_calc_animal.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using VeskCalcCurve = VeskCalcRunTest;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using VeskCalcCurve = VeskCalcAnimalTest;
 
 // The lines the model gives point by point: the axis value, a lactating cow's milk, both intakes
 // and a cow's energy and protein densities, each with its decimals or nothing.
@@ -71,18 +60,7 @@ class VeskCalcCurveCases : public VeskCalcCurve, public testing::WithParamInterf
 TEST_P(VeskCalcCurveCases, PrintsTheModelPointByPoint) {
     const TCurveCase& c = GetParam();
     std::vector<std::string> arguments = {"--curve"};
-    arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
-    TVeskDairy model;
-    if (c.Data) {
-        const std::string file = ModelFile("animal.VM2", *c.Data);
-        arguments.push_back(file);
-        LoadModel(file, model, c.DecimalSeparator);
-    } else {
-        SetDefaultAnimal(model);
-    }
-    const bool raw = std::find(c.Options.begin(), c.Options.end(), "--raw") != c.Options.end();
-    if (!raw)
-        ApplyInputRules(model);
+    const TVeskDairy model = AnimalOfRun(c.Data, c.Options, c.DecimalSeparator, arguments);
 
     const TRun run = Run(arguments);
     EXPECT_EQ(run.ExitCode, 0);

@@ -45,14 +45,6 @@ std::vector<std::string> Cells(const std::string& line, char separator) {
     return cells;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 class VeskCalcHerd : public VeskCalcRunTest {
 protected:
     TRun Herd(const std::string& table, std::vector<std::string> options = {}) {

@@ -1,30 +1,18 @@
-#include "exchange/ModelFile.h"
 #include "model/AnimalInputs.h"
-#include "model/InputRules.h"
 #include "model/NASEMTable.h"
 #include "model/UVesk.h"
 
-#include "vesk_calc_run.h"
+#include "vesk_calc_animal.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using VeskCalcNasem = VeskCalcRunTest;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using VeskCalcNasem = VeskCalcAnimalTest;
 
 // The rows the model gives, cell by cell, joined by separator.
 std::vector<std::string> ModelLines(const TVeskDairy& model, char separator, char decimal) {
@@ -58,17 +46,7 @@ class VeskCalcNasemCases : public VeskCalcNasem, public testing::WithParamInterf
 TEST_P(VeskCalcNasemCases, PrintsTheTableOfTheAnimal) {
     const TNasemCase& c = GetParam();
     std::vector<std::string> arguments = {"--nasem"};
-    arguments.insert(arguments.end(), c.Options.begin(), c.Options.end());
-    TVeskDairy model;
-    if (c.Data) {
-        const std::string file = ModelFile("animal.VM2", *c.Data);
-        arguments.push_back(file);
-        LoadModel(file, model, c.DecimalSeparator);
-    } else {
-        SetDefaultAnimal(model);
-    }
-    if (std::find(c.Options.begin(), c.Options.end(), "--raw") == c.Options.end())
-        ApplyInputRules(model);
+    const TVeskDairy model = AnimalOfRun(c.Data, c.Options, c.DecimalSeparator, arguments);
 
     const TRun run = Run(arguments);
     EXPECT_EQ(run.ExitCode, 0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ struct TRun {
     std::string Out;
     std::string Err;
 };
+
+// The lines of text, without their ends.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
 
 // Runs the built program in a folder of the test and takes apart what it printed on each stream.
 // Lines end as on Linux: Windows programs end the lines of their standard streams in CR LF.
