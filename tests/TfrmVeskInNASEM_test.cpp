@@ -320,6 +320,13 @@ TEST_F(TfrmVeskInNASEMTest, AminoAcidsFollowEveryKey) {
     expectTheModel();
     EXPECT_TRUE(Find<QLabel>("LysineMethionine")->isVisible());
     EXPECT_FALSE(Find<QPushButton>("NASEMSaveImage")->isVisible());
+    EXPECT_EQ(table.headerData(acShareOfProtein, Qt::Horizontal).toString(), "% de\nla PM");
+    EXPECT_EQ(table.headerData(acShareOfProtein, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              "% de la PM: Total en % del total de la proteína metabolizable");
+    EXPECT_EQ(table.index(aaLysine, acAminoAcid).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(table.index(aaLysine, acTotal).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
     const QModelIndex gestation = table.index(aaLysine, acGestation);
     EXPECT_TRUE(gestation.data().toString().startsWith(QChar(0x2212)));
     EXPECT_EQ(gestation.data(Qt::ToolTipRole).toString(),

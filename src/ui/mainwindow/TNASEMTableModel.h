@@ -1,11 +1,8 @@
 #pragma once
 
 #include "model/NASEMTable.h"
+#include "ui/mainwindow/TTextTableModel.h"
 
-#include <QAbstractTableModel>
-#include <QString>
-
-#include <array>
 #include <optional>
 
 // The table of the page "NASEM 2021" as an item model: one row per requirement, the columns of
@@ -13,7 +10,7 @@
 // separator, a negative part with a minus sign that stands out and a tooltip that says what it
 // is, and "Vesk / NASEM" with its "%", in red below 90 % and in blue above 110 %. Without a table
 // only the titles and units of the rows show.
-class TNASEMTableModel : public QAbstractTableModel {
+class TNASEMTableModel : public TTextTableModel<NASEMNutrientCount, NASEMColumnCount> {
 public:
     explicit TNASEMTableModel(QObject* parent);
 
@@ -21,14 +18,8 @@ public:
     void Show(const std::optional<TNASEMTable>& table, char decimalSeparator);
     const std::optional<TNASEMTable>& Table() const { return FTable; }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
-    using TRowTexts = std::array<QString, NASEMColumnCount>;
+    QVariant CellData(std::size_t row, std::size_t column, int role) const override;
 
     std::optional<TNASEMTable> FTable;
-    std::array<TRowTexts, NASEMNutrientCount> FTexts;
 };
