@@ -216,6 +216,23 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The result columns of the sets show in the order of vesk-calc --herd with options, with its
+    // titles and the texts of its rows.
+    void ExpectShownAsTheHerdTable(const std::string& path, THerdColumnSets sets,
+                                   const std::vector<std::string>& options) {
+        const std::vector<QStringList> table = Lines(HerdCsv(path, ',', options), ';');
+        ASSERT_EQ(static_cast<int>(table.size()), Model()->rowCount() + 1);
+        const std::span<const std::size_t> order = HerdColumnOrder(sets);
+        ASSERT_EQ(order.size(), static_cast<std::size_t>(table[0].size()));
+        for (std::size_t place = HerdFirstResult; place < order.size(); ++place) {
+            const int column = TModel::ResultColumn(order[place]);
+            EXPECT_FALSE(Table()->isColumnHidden(column)) << place;
+            EXPECT_EQ(Model()->headerData(column, Qt::Horizontal).toString(), table[0][int(place)]);
+            for (int row = 0; row < Model()->rowCount(); ++row)
+                EXPECT_EQ(Cell(row, column), table[row + 1][int(place)]) << row << " " << place;
+        }
+    }
+
     TTempFolder FTemp{"herd_window"};
     TTempFolder FTables{"lotes"};
     std::vector<std::string> FOpened;
@@ -536,16 +553,7 @@ TEST_F(THerdWindowTest, NASEMRequirementsShowWhenAskedFor) {
     QAction* shown = In<QAction>("acVerNASEM");
     ASSERT_TRUE(shown->isCheckable());
     shown->trigger();
-    const std::vector<QStringList> table = Lines(HerdCsv(path, ',', {"--nasem"}), ';');
-    ASSERT_EQ(static_cast<int>(table.size()), Model()->rowCount() + 1);
-    const std::span<const std::size_t> order = HerdColumnOrder(hsNASEM);
-    for (std::size_t place = HerdFirstResult; place < order.size(); ++place) {
-        const int column = TModel::ResultColumn(order[place]);
-        EXPECT_FALSE(Table()->isColumnHidden(column)) << place;
-        EXPECT_EQ(Model()->headerData(column, Qt::Horizontal).toString(), table[0][int(place)]);
-        for (int row = 0; row < Model()->rowCount(); ++row)
-            EXPECT_EQ(Cell(row, column), table[row + 1][int(place)]) << row << " " << place;
-    }
+    ExpectShownAsTheHerdTable(path, hsNASEM, {"--nasem"});
     In<QAction>("acExcel")->trigger();
     ASSERT_EQ(FOpened.size(), 1u);
     ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(path, ',', {"--nasem"}), ';');
@@ -565,18 +573,7 @@ TEST_F(THerdWindowTest, LactationShowsWhenAskedFor) {
     ASSERT_TRUE(shown->isCheckable());
     shown->trigger();
     In<QAction>("acVerNASEM")->trigger();
-    const std::vector<QStringList> table =
-        Lines(HerdCsv(path, ',', {"--nasem", "--lactation"}), ';');
-    ASSERT_EQ(static_cast<int>(table.size()), Model()->rowCount() + 1);
-    const std::span<const std::size_t> order = HerdColumnOrder(hsNASEM | hsLactation);
-    ASSERT_EQ(order.size(), static_cast<std::size_t>(table[0].size()));
-    for (std::size_t place = HerdFirstResult; place < order.size(); ++place) {
-        const int column = TModel::ResultColumn(order[place]);
-        EXPECT_FALSE(Table()->isColumnHidden(column)) << place;
-        EXPECT_EQ(Model()->headerData(column, Qt::Horizontal).toString(), table[0][int(place)]);
-        for (int row = 0; row < Model()->rowCount(); ++row)
-            EXPECT_EQ(Cell(row, column), table[row + 1][int(place)]) << row << " " << place;
-    }
+    ExpectShownAsTheHerdTable(path, hsNASEM | hsLactation, {"--nasem", "--lactation"});
     EXPECT_FALSE(Cell(0, TModel::ResultColumn(HerdFirstLactation)).isEmpty()) << "a lactating cow";
     In<QAction>("acVerNASEM")->trigger();
     In<QAction>("acExcel")->trigger();
@@ -592,15 +589,7 @@ TEST_F(THerdWindowTest, AminoAcidsShowWhenAskedFor) {
     Open(path);
     EXPECT_TRUE(Table()->isColumnHidden(TModel::ResultColumn(HerdFirstAminoAcid)));
     In<QAction>("acVerAminoacidos")->trigger();
-    const std::vector<QStringList> table = Lines(HerdCsv(path, ',', {"--amino-acids"}), ';');
-    const std::span<const std::size_t> order = HerdColumnOrder(hsAminoAcids);
-    for (std::size_t place = HerdFirstResult; place < order.size(); ++place) {
-        const int column = TModel::ResultColumn(order[place]);
-        EXPECT_FALSE(Table()->isColumnHidden(column)) << place;
-        EXPECT_EQ(Model()->headerData(column, Qt::Horizontal).toString(), table[0][int(place)]);
-        for (int row = 0; row < Model()->rowCount(); ++row)
-            EXPECT_EQ(Cell(row, column), table[row + 1][int(place)]) << row << " " << place;
-    }
+    ExpectShownAsTheHerdTable(path, hsAminoAcids, {"--amino-acids"});
     In<QAction>("acExcel")->trigger();
     ASSERT_EQ(FOpened.size(), 1u);
     ExpectHerdSheet(ReadXlsx(FOpened[0]), HerdCsv(path, ',', {"--amino-acids"}), ';');
