@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -133,6 +135,26 @@ TEST(ClampRadioIndex, KeepsNothingSelectedToLastItem) {
     for (const auto& c : cases) {
         EXPECT_EQ(ClampRadioIndex(c.Index, 3), c.Expected) << c.Index;
     }
+}
+
+// A field's value far beyond any index, as a fuzzed value brings it, selects an end, never a
+// conversion out of the integers' range; NaN selects nothing.
+TEST(ChoiceIndexOf, TruncatesThenClampsEveryValue) {
+    const struct {
+        long double Value;
+        int Expected;
+    } cases[] = {{0.9L, 0},
+                 {-0.9L, 0},
+                 {2.5L, 2},
+                 {-1, -1},
+                 {1.93e38L, 2},
+                 {-1.93e38L, -1},
+                 {LDBL_MAX, 2},
+                 {std::numeric_limits<long double>::infinity(), 2},
+                 {-std::numeric_limits<long double>::infinity(), -1},
+                 {std::numeric_limits<long double>::quiet_NaN(), -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ChoiceIndexOf(c.Value, 3), c.Expected) << static_cast<double>(c.Value);
 }
 
 } // namespace

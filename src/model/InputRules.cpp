@@ -77,8 +77,7 @@ void ApplyInputRules(TVeskDairy& model) {
 long double AcceptedInputValue(const TAnimalInput& input, long double value) {
     TVeskDairy model;
     StoreInput(input,
-               IsChoice(input) ? ClampRadioIndex(static_cast<long long>(value),
-                                                 static_cast<int>(input.Items.size()))
+               IsChoice(input) ? ChoiceIndexOf(value, static_cast<int>(input.Items.size()))
                                : ClampNumeric(value, input.Limits),
                model);
     ReadInput(input, ShownInput(input, model), model);

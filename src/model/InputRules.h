@@ -25,8 +25,7 @@ inline TInputWidgetValue ShownInput(const TAnimalInput& input, const TVeskDairy&
     const long double value = InputValue(input, model);
     TInputWidgetValue widget;
     if (IsChoice(input))
-        widget.ItemIndex =
-            ClampRadioIndex(static_cast<long long>(value), static_cast<int>(input.Items.size()));
+        widget.ItemIndex = ChoiceIndexOf(value, static_cast<int>(input.Items.size()));
     else
         widget.Value = ShownNumericValue(value, input.Limits);
     return widget;

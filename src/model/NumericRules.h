@@ -79,3 +79,12 @@ std::string WriteNumericValue(long double value, const TNumericSpec& limits, cha
 inline int ClampRadioIndex(long long index, int itemCount) {
     return static_cast<int>(std::clamp<long long>(index, -1, itemCount - 1));
 }
+
+// The index that a value of a choice's field selects: truncated toward zero and clamped as above;
+// a value beyond every index selects the nearer end, and NaN nothing.
+inline int ChoiceIndexOf(long double value, int itemCount) {
+    if (std::isnan(value))
+        return -1;
+    const long double bounded = std::clamp<long double>(value, -2, itemCount);
+    return ClampRadioIndex(static_cast<long long>(bounded), itemCount);
+}

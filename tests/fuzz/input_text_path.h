@@ -23,8 +23,7 @@ inline TWidget Show(const TAnimalInput& input, const TVeskDairy& model, char sep
     const long double value = InputValue(input, model);
     TWidget widget;
     if (IsChoice(input))
-        widget.ItemIndex =
-            ClampRadioIndex(static_cast<long long>(value), static_cast<int>(input.Items.size()));
+        widget.ItemIndex = ChoiceIndexOf(value, static_cast<int>(input.Items.size()));
     else
         widget.Text = WriteNumericValue(value, input.Limits, separator);
     return widget;
@@ -59,8 +58,7 @@ inline long double AcceptedInputValue(const TAnimalInput& input, long double val
                                       char separator) {
     TVeskDairy model;
     StoreInput(input,
-               IsChoice(input) ? ClampRadioIndex(static_cast<long long>(value),
-                                                 static_cast<int>(input.Items.size()))
+               IsChoice(input) ? ChoiceIndexOf(value, static_cast<int>(input.Items.size()))
                                : ClampNumeric(value, input.Limits),
                model);
     Read(input, Show(input, model, separator), model, separator);

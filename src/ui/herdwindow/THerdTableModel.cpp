@@ -86,8 +86,7 @@ std::optional<std::size_t> THerdTableModel::ColumnResult(int column) {
 }
 
 int THerdTableModel::ChoiceIndex(TInput input, double value) {
-    return ClampRadioIndex(static_cast<long long>(value),
-                           static_cast<int>(AnimalInputs[input].Items.size()));
+    return ChoiceIndexOf(value, static_cast<int>(AnimalInputs[input].Items.size()));
 }
 
 QString THerdTableModel::ChoiceText(TInput input, int index) {

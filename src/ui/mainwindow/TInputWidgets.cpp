@@ -85,7 +85,7 @@ void TInputWidgets::ShowInputs() {
     for (std::size_t i = 0; i < AnimalInputCount; ++i) {
         const long double value = InputValue(AnimalInputs[i], dairy);
         if (auto* choice = qobject_cast<TRadioGroup*>(FWidgets[i]))
-            choice->SetItemIndex(ClampRadioIndex(static_cast<long long>(value), choice->Count()));
+            choice->SetItemIndex(ChoiceIndexOf(value, choice->Count()));
         else if (auto* number = qobject_cast<TNumericEdit*>(FWidgets[i]))
             number->SetValue(value);
     }
