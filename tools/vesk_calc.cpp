@@ -328,13 +328,12 @@ int NASEMOutput(const TVeskDairy& named, const TOptions& options, char decimalSe
 
 // The sets of columns of a herd's limits table that the options ask for.
 THerdColumnSets Sets(const TOptions& options) {
-    return (options.Nasem ? hsNASEM : 0) | (options.Lactation ? hsLactation : 0) |
-           (options.AminoAcids ? hsAminoAcids : 0);
+    return SetIf(options.Nasem, hsNASEM) | SetIf(options.Lactation, hsLactation) |
+           SetIf(options.AminoAcids, hsAminoAcids);
 }
 
 // The limits table into the workbook of --xlsx, whole or not at all.
-int HerdToWorkbook(THerdRowReader& rows, const TVeskDairy& named, const TOptions& options,
-                   char decimalSeparator) {
+int HerdToWorkbook(THerdRowReader& rows, const TVeskDairy& named, const TOptions& options) {
     try {
         THerdWorkbook book(*options.Xlsx, HerdTitles(named), HerdColumnOrder(Sets(options)));
         const THerdRun run = RunHerd(rows, book, {options.Raw, Sets(options)});
@@ -376,7 +375,7 @@ int Herd(const TVeskDairy& named, const TOptions& options, char decimalSeparator
         }
         THerdRowReader rows(*reader, decimalSeparator, false);
         const int exitCode = options.Xlsx
-                                 ? HerdToWorkbook(rows, named, options, decimalSeparator)
+                                 ? HerdToWorkbook(rows, named, options)
                                  : HerdToCsv(*reader, rows, named, options, decimalSeparator);
         if (reader->Windows1252()) {
             std::cerr << HerdWindows1252Note << '\n';

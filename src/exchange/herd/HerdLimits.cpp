@@ -34,7 +34,7 @@ THerdCell TextCell(std::string_view text) {
 }
 
 THerdCell NumberCell(double number, int decimals) {
-    return {.Kind = TKind::Number, .Number = number, .Decimals = decimals};
+    return {.Kind = TKind::Number, .Text = {}, .Number = number, .Decimals = decimals};
 }
 
 THerdCell IntakeCell(double intake) {
@@ -86,7 +86,11 @@ void CalculateSets(const TVeskDairy& calculated, THerdColumnSets sets, THerdResu
 THerdCell LimitCell(const THerdResults& results, std::size_t limit) {
     if (limit % 2 == 1 && !RestrictionOrder[limit / 2].HasMax)
         return {};
-    return {.Kind = TKind::Limit, .Count = results.Limits[limit]};
+    return {.Kind = TKind::Limit,
+            .Text = {},
+            .Number = 0,
+            .Decimals = 0,
+            .Count = results.Limits[limit]};
 }
 
 // What the last row calculated left in the scratch model: a state without formulas calculates

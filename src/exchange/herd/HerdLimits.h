@@ -28,6 +28,11 @@ enum THerdColumnSet : unsigned { hsNASEM = 1u << 0, hsLactation = 1u << 1, hsAmi
 using THerdColumnSets = unsigned;
 inline constexpr THerdColumnSets HerdEverySet = hsNASEM | hsLactation | hsAminoAcids;
 
+// set when shown, no set otherwise.
+constexpr THerdColumnSets SetIf(bool shown, THerdColumnSet set) {
+    return shown ? static_cast<THerdColumnSets>(set) : 0u;
+}
+
 // A row's cells: those of the twenty-one columns, then each set's in the order of the sets.
 struct THerdSetCells {
     THerdColumnSet Set;

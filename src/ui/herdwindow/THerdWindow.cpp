@@ -232,9 +232,9 @@ void THerdWindow::CreateMenus() {
 }
 
 THerdColumnSets THerdWindow::ShownSets() const {
-    return (acVerNASEM->isChecked() ? hsNASEM : 0) |
-           (acVerLactacion->isChecked() ? hsLactation : 0) |
-           (acVerAminoacidos->isChecked() ? hsAminoAcids : 0);
+    return SetIf(acVerNASEM->isChecked(), hsNASEM) |
+           SetIf(acVerLactacion->isChecked(), hsLactation) |
+           SetIf(acVerAminoacidos->isChecked(), hsAminoAcids);
 }
 
 // Every set of columns is calculated with every row; its columns are shown when asked for.
