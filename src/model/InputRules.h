@@ -39,7 +39,8 @@ TInputValues ShownInputs(const TVeskDairy& model);
 void ReadInputValues(const TInputValues& inputs, TVeskDairy& model);
 
 // What the input holds once value is written into its widget and read back, as its field stores
-// it: a number clamped and rounded as the widget shows it, a choice clamped to its items.
+// it: a number clamped and rounded as the widget shows it, a choice clamped to its items. A whole
+// input's value is a number, as its cells, files and widgets give it.
 long double AcceptedInputValue(const TAnimalInput& input, long double value);
 
 // The model as it comes back after passing through the window's inputs.

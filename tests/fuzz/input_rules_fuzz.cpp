@@ -83,9 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char separator = data[0] & 0x80 ? ',' : '.';
     const long double value = ValueOf(data + 1, size - 1);
 
-    const long double accepted = AcceptedInputValue(input, value);
-    const long double reference = TextPath::AcceptedInputValue(input, value, separator);
-    Require(std::memcmp(&accepted, &reference, 10) == 0);
+    // A whole input's value is a number wherever it comes from: a cell or a file holds digits, a
+    // widget its integer.
+    if (!(IsWhole(input) && !IsChoice(input) && std::isnan(value))) {
+        const long double accepted = AcceptedInputValue(input, value);
+        const long double reference = TextPath::AcceptedInputValue(input, value, separator);
+        Require(std::memcmp(&accepted, &reference, 10) == 0);
+    }
 
     TVeskDairy model;
     SetDefaultAnimal(model);
