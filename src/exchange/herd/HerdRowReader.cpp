@@ -1,8 +1,7 @@
 #include "exchange/herd/HerdRowReader.h"
 
-#include "exchange/ModelFile.h"
+#include "exchange/herd/HerdValueTexts.h"
 #include "exchange/sheets/Csv.h"
-#include "platform/number_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -108,13 +107,28 @@ void THerdRowReader::Read(const TCsvRecord& record, THerdRow& row, TVeskDairy& s
 // no text of their own.
 void THerdRowReader::KeepInputText(THerdRow& row, TInput input, const std::string& text,
                                    bool failed) const {
-    const TAnimalInput& key = AnimalInputs[input];
-    if (text.empty() && !failed)
+    if (text.empty() && !failed) {
         row.EmptyCells.set(input);
-    else if (!failed && !Blank(text) && !IsWhole(key) &&
-             text == FormatShortest(static_cast<float>(row.Values[input]), FDecimalSeparator))
-        row.ShortestTexts.set(input);
-    else if (failed || Blank(text) ||
-             text != ModelValueText(key, row.Values[input], FDecimalSeparator))
-        row.Texts.Set(TKind::Input, static_cast<std::uint32_t>(input), text);
+        return;
+    }
+    if (!failed && !Blank(text)) {
+        const double value = row.Values[input];
+        if (IsWhole(AnimalInputs[input])) {
+            if (IsWholeValueText(text, value))
+                return;
+        } else {
+            // Each thread that reads rows remembers the spellings of the values it has met.
+            thread_local THerdValueTexts texts;
+            switch (texts.SpellingOf(text, static_cast<float>(value), FDecimalSeparator)) {
+            case THerdValueTexts::TSpelling::Shortest:
+                row.ShortestTexts.set(input);
+                return;
+            case THerdValueTexts::TSpelling::Model:
+                return;
+            case THerdValueTexts::TSpelling::Other:
+                break;
+            }
+        }
+    }
+    row.Texts.Set(TKind::Input, static_cast<std::uint32_t>(input), text);
 }
