@@ -241,28 +241,36 @@ THerdColumnFormat HerdColumnFormat(std::size_t cell) {
     return {TKind::Text, 0};
 }
 
+// Only the cell asked for is made: the herd window asks a cell at a time, for every paint, sort
+// and tooltip.
 THerdCell HerdCell(const THerdRow& row, std::size_t cell, std::string& aviso) {
-    return HerdCells(row, aviso)[cell];
+    if (cell == 0)
+        return TextCell(row.Name);
+    const std::string_view error = RowError(row);
+    if (cell == HerdColumns - 1)
+        return TextCell(error);
+    if (!error.empty())
+        return {};
+    const THerdResults& results = row.Results;
+    if (cell == 1)
+        return TextCell(StateName(results.Tipo));
+    if (cell == FirstIntake)
+        return IntakeCell(results.Consumo);
+    if (cell == FirstIntake + 1)
+        return IntakeCell(results.ConsumoEstimado);
+    if (cell == FirstIntake + 2)
+        return results.ConsumoNASEM ? IntakeCell(*results.ConsumoNASEM) : THerdCell{};
+    if (cell < FirstLimit + LimitColumns)
+        return LimitCell(results, cell - FirstLimit);
+    if (cell == HerdAvisoColumn)
+        return TextCell(AvisoText(row, aviso));
+    const double number = results.SetNumbers[cell - HerdColumns];
+    return std::isnan(number) ? THerdCell{} : NumberCell(number, SetDecimals[cell - HerdColumns]);
 }
 
 std::array<THerdCell, HerdCellCount> HerdCells(const THerdRow& row, std::string& aviso) {
     std::array<THerdCell, HerdCellCount> cells;
-    cells[0] = TextCell(row.Name);
-    const std::string_view error = RowError(row);
-    cells[HerdColumns - 1] = TextCell(error);
-    if (!error.empty())
-        return cells;
-    const THerdResults& results = row.Results;
-    cells[1] = TextCell(StateName(results.Tipo));
-    cells[FirstIntake] = IntakeCell(results.Consumo);
-    cells[FirstIntake + 1] = IntakeCell(results.ConsumoEstimado);
-    if (results.ConsumoNASEM)
-        cells[FirstIntake + 2] = IntakeCell(*results.ConsumoNASEM);
-    for (std::size_t limit = 0; limit < LimitColumns; ++limit)
-        cells[FirstLimit + limit] = LimitCell(results, limit);
-    cells[HerdAvisoColumn] = TextCell(AvisoText(row, aviso));
-    for (std::size_t i = 0; i < HerdSetNumbers; ++i)
-        if (!std::isnan(results.SetNumbers[i]))
-            cells[HerdColumns + i] = NumberCell(results.SetNumbers[i], SetDecimals[i]);
+    for (std::size_t cell = 0; cell < HerdCellCount; ++cell)
+        cells[cell] = HerdCell(row, cell, aviso);
     return cells;
 }
