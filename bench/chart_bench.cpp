@@ -92,7 +92,9 @@ void BM_NASEMRedraw(benchmark::State& state) {
     window.findChild<QTabWidget*>(QStringLiteral("pc"))->setCurrentWidget(page);
     auto* calcium = page->findChild<TNumericEdit*>(QStringLiteral("ilAbsorcionCa"));
     auto* table = page->findChild<QTableView*>(QStringLiteral("NASEMTable"));
-    auto* chart = page->findChild<QGraphicsView*>();
+    // The chart of Vesk against NASEM, on the tab shown first; the others are drawn when shown.
+    auto* views = page->findChild<QTabWidget*>(QStringLiteral("NASEMViews"));
+    auto* chart = views ? views->currentWidget()->findChild<QGraphicsView*>() : nullptr;
     if (!calcium || !table || !chart) {
         state.SkipWithError("no page \"NASEM 2021\", or its chart module did not load");
         return;

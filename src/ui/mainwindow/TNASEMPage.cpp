@@ -291,10 +291,14 @@ void TNASEMPage::UpdateLactation() {
     const TVeskDairy& dairy = FDocument.Dairy();
     const TCurveAxis* axis = CurveAxis(dairy.Tipo);
     const int tab = FViews->indexOf(FLactationChart);
-    FViews->setTabVisible(tab, axis && axis->Densities);
-    if (axis)
-        FViews->setTabText(tab, axis->Milk ? QStringLiteral("Lactación")
-                                           : QStringLiteral("Hasta el parto"));
+    // The tab bar is laid out again at each change of a tab: only a change of state changes it.
+    const bool densities = axis && axis->Densities;
+    if (FViews->isTabVisible(tab) != densities)
+        FViews->setTabVisible(tab, densities);
+    const QString title =
+        axis && !axis->Milk ? QStringLiteral("Hasta el parto") : QStringLiteral("Lactación");
+    if (FViews->tabText(tab) != title)
+        FViews->setTabText(tab, title);
     if (FViews->currentWidget() == FLactationChart)
         FLactationChart->ShowCurve(IntakeCurve(dairy), Regional().DecimalSeparator);
 }
