@@ -241,19 +241,11 @@ THerdColumnFormat HerdColumnFormat(std::size_t cell) {
     return {TKind::Text, 0};
 }
 
-// Only the cell asked for is made: the herd window asks a cell at a time, for every paint, sort
-// and tooltip.
-THerdCell HerdCell(const THerdRow& row, std::size_t cell, std::string& aviso) {
-    if (cell == 0)
-        return TextCell(row.Name);
-    const std::string_view error = RowError(row);
-    if (cell == HerdColumns - 1)
-        return TextCell(error);
-    if (!error.empty())
-        return {};
+namespace {
+
+// A cell of a row that calculated, after its name and state.
+THerdCell ResultCell(const THerdRow& row, std::size_t cell, std::string& aviso) {
     const THerdResults& results = row.Results;
-    if (cell == 1)
-        return TextCell(StateName(results.Tipo));
     if (cell == FirstIntake)
         return IntakeCell(results.Consumo);
     if (cell == FirstIntake + 1)
@@ -268,9 +260,34 @@ THerdCell HerdCell(const THerdRow& row, std::size_t cell, std::string& aviso) {
     return std::isnan(number) ? THerdCell{} : NumberCell(number, SetDecimals[cell - HerdColumns]);
 }
 
+} // namespace
+
+// Only the cell asked for is made: the herd window asks a cell at a time, for every paint, sort
+// and tooltip.
+THerdCell HerdCell(const THerdRow& row, std::size_t cell, std::string& aviso) {
+    if (cell == 0)
+        return TextCell(row.Name);
+    const std::string_view error = RowError(row);
+    if (cell == HerdColumns - 1)
+        return TextCell(error);
+    if (!error.empty())
+        return {};
+    if (cell == 1)
+        return TextCell(StateName(row.Results.Tipo));
+    return ResultCell(row, cell, aviso);
+}
+
+// The row's error is looked up once for the whole row.
 std::array<THerdCell, HerdCellCount> HerdCells(const THerdRow& row, std::string& aviso) {
     std::array<THerdCell, HerdCellCount> cells;
-    for (std::size_t cell = 0; cell < HerdCellCount; ++cell)
-        cells[cell] = HerdCell(row, cell, aviso);
+    cells[0] = TextCell(row.Name);
+    const std::string_view error = RowError(row);
+    cells[HerdColumns - 1] = TextCell(error);
+    if (!error.empty())
+        return cells;
+    cells[1] = TextCell(StateName(row.Results.Tipo));
+    for (std::size_t cell = FirstIntake; cell < HerdCellCount; ++cell)
+        if (cell != HerdColumns - 1)
+            cells[cell] = ResultCell(row, cell, aviso);
     return cells;
 }
