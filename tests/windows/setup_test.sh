@@ -38,6 +38,9 @@ unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_DATA_HOME
 trap 'wineserver -k 2>/dev/null; rm -rf "$scratch"' EXIT
 mkdir -p "$HOME/Documents"
 wine wineboot --init
+# The prefix is whole once every process that wineboot started has ended and its wineserver with
+# them; a program started while that server shuts down loses its connection to it.
+wineserver -w
 drive=$WINEPREFIX/drive_c
 program="$drive/Program Files/Vesk"
 program_w='C:\Program Files\Vesk'
